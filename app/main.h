@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/timer.h"
+#include "ui/buttons.h"
+#include "ui/window.h"
+
+// The main menu: the application's main window.
+class TForm1 : public ui::Window {
+ public:
+  TForm1();
+  void FormCreate() override;
+
+  platform::Label* top;
+  platform::Label* exit;
+  platform::Image* logo;
+  platform::Image* game;
+  platform::Label* gamel;
+  platform::Image* load;
+  platform::Label* loadl;
+  platform::Image* save;
+  platform::Label* savel;
+  platform::Image* help;
+  platform::Label* helpl;
+  platform::Image* set;
+  platform::Label* setl;
+  platform::Image* close;
+  platform::Label* closel;
+
+ private:
+  void FormShow();
+  platform::Image* add_button(const std::string& name, int row, const std::string& caption, int caption_left,
+                              platform::Label*& label);
+  ui::ButtonSet buttons_{ui::Switching::WholeRow};
+};
+
+extern TForm1* Form1;

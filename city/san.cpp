@@ -1,0 +1,10 @@
+#include "city/san.h"
+
+#include "city/trav.h"
+
+Tsanatory* sanatory = nullptr;
+
+Tsanatory::Tsanatory() : ui::Window("sanatory", 330, 200) {
+  top = add_title("Санаторий");
+  close = add_cross(ui::Cross::Latin, back_to([] { return travel; }));
+}

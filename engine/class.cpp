@@ -1,0 +1,43 @@
+#include "engine/class.h"
+
+#include <ctime>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/services.h"
+
+Ttarv* tarv = nullptr;
+
+const char* const kLogHeader[7] = {
+    "------- ТАРВЕН 2 -------", "Инициализация движка...",      "OK", "Загружены текстуры...",
+    "Double Buffer Initializing...", "OK", "Double Buffer Initialized!",
+};
+
+Ttarv::Ttarv() : Form("tarv", 220, 60) {
+  set_bordered(true);
+  Label1 = add<platform::Label>("Label1", platform::Bounds{8, 8, 200, 16}, "The Tarven Game Engine");
+}
+
+void Ttarv::write_log(const std::string& text) {
+  std::time_t seconds = static_cast<std::time_t>(platform::clock().now_ms() / 1000);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char time_text[16];
+  std::strftime(time_text, sizeof time_text, "%H:%M:%S", &local);
+  log_lines.add(text + "  -  " + time_text);
+  try {
+    log_lines.save_to_file(log_path);
+  } catch (const std::exception&) {
+    // The log must never stop the game; the next line writes everything again.
+  }
+}
+
+void Ttarv::FormDestroy() {
+  write_log("Завершение...");
+  write_log("============================");
+  log_lines.clear();
+}
+
+void Ttarv::play_sound(const std::string& file_name) { platform::sound().play(sounds_dir + file_name); }
+void Ttarv::play_click() { play_sound("click.wav"); }
+void Ttarv::play_close() { play_sound("close.wav"); }

@@ -1,0 +1,228 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/strings.h"
+
+namespace platform {
+class Label;
+}
+
+// The game state: every field of a running game that is not a caption of the
+// main screen or a list of another window, the data-file loader, the event
+// log and the shared actions. One instance, `tarv`, never shown.
+class Ttarv : public platform::Form {
+ public:
+  Ttarv();
+
+  // Fixes the folders, opens the log and loads config.pc.
+  void FormCreate() override;
+  // Writes the closing lines of the log.
+  void FormDestroy() override;
+
+  // Appends "<text>  -  <time>" to the log and rewrites the whole file.
+  void write_log(const std::string& text);
+
+  void play_click();
+  void play_close();
+  void play_sound(const std::string& file_name);
+
+  platform::Label* Label1;
+
+  std::string buttons_dir;
+  std::string sounds_dir;
+  std::string music_dir;
+  std::string images_dir;
+  std::string help_dir;
+  std::string program_dir;
+  std::string system_dir;
+  std::string bin_dir;
+  platform::StringList log_lines;
+  std::string log_path;
+  std::string player_name;
+  std::string player_surname;
+  std::string player_nick;
+  bool OnPlay = false;
+  bool OnGame = false;
+  uint32_t Money = 0;
+  uint32_t Fun = 0;
+  uint32_t Health = 0;
+  uint32_t MaxFun = 0;
+  std::string Status;
+  uint32_t Xp = 0;
+  bool Student = false;
+  std::string Mark;
+  std::string Office;
+  bool Work = false;
+  uint32_t Zp = 0;
+  uint32_t St = 0;
+  int32_t Home = 0;
+  int32_t Mday = 0;
+  int32_t Nday = 0;
+  int32_t Nmonth = 0;
+  uint32_t Dolg = 0;
+  bool Car = false;
+  uint32_t Stroll = 0;
+  bool Duty = false;
+  std::string Bmonth;
+  uint32_t Bday = 0;
+  bool Doc = false;
+  uint32_t DiskSpace = 0;
+  bool CanCar = false;
+  int32_t CarPrice = 0;
+  uint32_t CanCarPrice = 0;
+  uint32_t Kopilka = 0;
+  bool Reg = false;
+  std::string Mboard;
+  std::string Processor;
+  std::string Ozu1;
+  std::string Ozu2;
+  std::string Ozu3;
+  std::string Ozu4;
+  std::string Video;
+  std::string Disk;
+  std::string Modem;
+  std::string Monitor;
+  bool Amd = false;
+  bool Intel = false;
+  bool Computer = false;
+  std::string Mb1i;
+  std::string Mb2i;
+  std::string Mb3i;
+  std::string Mb1a;
+  std::string Mb2a;
+  std::string Mb3a;
+  uint32_t Mb1ic = 0;
+  uint32_t Mb2ic = 0;
+  uint32_t Mb3ic = 0;
+  uint32_t Mb1ac = 0;
+  uint32_t Mb2ac = 0;
+  uint32_t Mb3ac = 0;
+  std::string Pr1i;
+  std::string Pr2i;
+  std::string Pr3i;
+  std::string Pr4i;
+  std::string Pr1a;
+  std::string Pr2a;
+  std::string Pr3a;
+  std::string Pr4a;
+  uint32_t Pr1ic = 0;
+  uint32_t Pr2ic = 0;
+  uint32_t Pr3ic = 0;
+  uint32_t Pr4ic = 0;
+  uint32_t Pr1ac = 0;
+  uint32_t Pr2ac = 0;
+  uint32_t Pr3ac = 0;
+  uint32_t Pr4ac = 0;
+  std::string Ram1;
+  std::string Ram2;
+  std::string Ram3;
+  std::string Ram4;
+  uint32_t Ram1c = 0;
+  uint32_t Ram2c = 0;
+  uint32_t Ram3c = 0;
+  uint32_t Ram4c = 0;
+  std::string Vid1a;
+  std::string Vid2a;
+  std::string Vid3a;
+  std::string Vid4a;
+  std::string Vid1g;
+  std::string Vid2g;
+  std::string Vid3g;
+  std::string Vid4g;
+  uint32_t Vid1ac = 0;
+  uint32_t Vid2ac = 0;
+  uint32_t Vid3ac = 0;
+  uint32_t Vid4ac = 0;
+  uint32_t Vid1gc = 0;
+  uint32_t Vid2gc = 0;
+  uint32_t Vid3gc = 0;
+  uint32_t Vid4gc = 0;
+  std::string Hdd1;
+  std::string Hdd2;
+  std::string Hdd3;
+  std::string Hdd4;
+  uint32_t Hdd1c = 0;
+  uint32_t Hdd2c = 0;
+  uint32_t Hdd3c = 0;
+  uint32_t Hdd4c = 0;
+  std::string Mod1;
+  std::string Mod2;
+  uint32_t Mod1c = 0;
+  uint32_t Mod2c = 0;
+  std::string Mon1;
+  std::string Mon2;
+  std::string Mon3;
+  uint32_t Mon1c = 0;
+  uint32_t Mon2c = 0;
+  uint32_t Mon3c = 0;
+  std::string Os1;
+  std::string Os2;
+  std::string Os3;
+  std::string Os4;
+  int32_t Os1c = 0;
+  int32_t Os2c = 0;
+  int32_t Os3c = 0;
+  int32_t Os4c = 0;
+  std::string Of1;
+  std::string Of2;
+  std::string Of3;
+  int32_t Of1c = 0;
+  int32_t Of2c = 0;
+  int32_t Of3c = 0;
+  std::string Kcpp1;
+  std::string Kcpp2;
+  std::string Kpas1;
+  std::string Kpas2;
+  std::string Kphp1;
+  std::string Kphp2;
+  int32_t Kcpp1c = 0;
+  int32_t Kcpp2c = 0;
+  int32_t Kpas1c = 0;
+  int32_t Kpas2c = 0;
+  int32_t Kphp1c = 0;
+  int32_t Kphp2c = 0;
+  std::string G1;
+  std::string G2;
+  std::string G3;
+  std::string G4;
+  std::string G5;
+  std::string G6;
+  std::string G7;
+  std::string G8;
+  std::string G9;
+  int32_t Gc = 0;
+  bool SanInThisYear = false;
+  bool HouseXN = false;
+  uint32_t Maxcpp = 0;
+  uint32_t Maxpas = 0;
+  uint32_t Maxphp = 0;
+  uint32_t Maxum = 0;
+  uint32_t Oncpp = 0;
+  uint32_t Onpas = 0;
+  uint32_t Onphp = 0;
+  uint32_t Onum = 0;
+  uint32_t Max = 0;
+  bool IsTextEditor = false;
+  uint32_t UmAddMax = 0;
+  bool Studing = false;
+  uint32_t Cpplev = 0;
+  uint32_t Paslev = 0;
+  uint32_t Phplev = 0;
+  uint32_t Umlev = 0;
+  uint32_t Cppbar = 0;
+  uint32_t Pasbar = 0;
+  uint32_t Phpbar = 0;
+  uint32_t Umbar = 0;
+  int32_t Bmax1 = 0;
+  int32_t Bmax2 = 0;
+};
+
+extern Ttarv* tarv;
+
+// The header lines every log starts with, and the two that close loading.
+extern const char* const kLogHeader[7];
+inline constexpr char kLogLoaded[] = "Движок полностью инициализирован!";
+inline constexpr char kLogRule[] = "---------------------------------------";

@@ -1,0 +1,79 @@
+// The loader of config.pc: the creation handler of the game state.
+#include <variant>
+
+#include "engine/class.h"
+#include "engine/scramble.h"
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "platform/text.h"
+
+namespace {
+
+enum class Conv { Int, Bool, NonZero, Text };
+
+using Field = std::variant<uint32_t Ttarv::*, int32_t Ttarv::*, bool Ttarv::*, std::string Ttarv::*>;
+
+struct Key {
+  const char* name;
+  Conv conv;
+  Field field;
+};
+
+// The keys in the order they are read; a failing key stops the load there.
+const Key kKeys[] = {
+#include "engine/config_keys.inc"
+};
+
+void store(Ttarv& state, const Key& key, const std::string& value) {
+  std::visit(
+      [&](auto member) {
+        using T = std::remove_reference_t<decltype(state.*member)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+          state.*member = value;
+        } else if constexpr (std::is_same_v<T, bool>) {
+          state.*member = key.conv == Conv::NonZero ? platform::str_to_int(value) != 0 : platform::str_to_bool(value);
+        } else {
+          state.*member = static_cast<T>(platform::str_to_int(value));  // stored bit for bit
+        }
+      },
+      key.field);
+}
+
+}  // namespace
+
+void Ttarv::FormCreate() {
+  const std::string program = platform::program_folder();
+  buttons_dir = program + "/data/buttons/";
+  sounds_dir = program + "/data/sounds/";
+  music_dir = program + "/data/music/";
+  images_dir = program + "/data/images/";
+  help_dir = program + "/data/help/";
+  program_dir = program + "/";
+  bin_dir = program + "/bin/";
+  system_dir = platform::system_folder();
+  log_lines.clear();
+  for (const char* line : kLogHeader) log_lines.add(line);
+  log_path = system_dir + "/TarvenLog.log";
+
+  platform::StringList scratch;
+  scratch.load_from_file(program + "/config.pc", platform::Encoding::Raw);
+  for (auto& line : scratch.lines) line = xor_scramble(line, kDataKey);
+  const std::string copy = system_dir + "/config.pc";
+  scratch.save_to_file(copy, platform::Encoding::Raw);
+  scratch.clear();
+
+  const platform::StringList values = platform::IniFile(copy).read_section_values("Game");
+  for (const Key& key : kKeys) {
+    store(*this, key, values.value(key.name));
+    if (key.field == Field(&Ttarv::Health)) {
+      player_nick.clear();
+      player_surname.clear();
+      player_name.clear();
+    }
+    if (key.field == Field(&Ttarv::Student)) {
+      log_lines.add(kLogLoaded);
+      log_lines.add(kLogRule);
+    }
+  }
+  platform::delete_file(copy);
+}

@@ -1,0 +1,10 @@
+#include "hardware/vexel34komp.h"
+
+Tdevkomp* devkomp = nullptr;
+
+Tdevkomp::Tdevkomp() : ui::Window("devkomp", 389, 225) {
+  set_font(platform::Font{"Verdana", 11, false, platform::clWhite});
+  set_double_buffered(false);
+  top = add_title("Конфигурация компьютера разработчика этой игры");
+  close = add_cross(ui::Cross::Latin, [this] { Form::close(); });
+}

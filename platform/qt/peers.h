@@ -1,0 +1,54 @@
+#pragma once
+
+// The toolkit side of forms and controls. Only platform/qt/ sees Qt.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/form.h"
+
+class QEventLoop;
+
+namespace platform {
+
+QColor to_qcolor(Color color);
+QFont to_qfont(const Font& font);
+MouseEvent to_mouse_event(const class QMouseEvent* e);
+KeyEvent to_key_event(const class QKeyEvent* e);
+
+struct Image::Picture {
+  QImage image;
+};
+
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(Form& form);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  Form& form_;
+};
+
+struct FormPeer {
+  explicit FormPeer(Form& form) : widget(new FormWidget(form)) {}
+  ~FormPeer() { delete widget; }
+  FormWidget* widget;
+  QEventLoop* loop = nullptr;
+};
+
+struct ControlPeer {
+  explicit ControlPeer(QWidget* w) : widget(w) {}
+  ~ControlPeer() { delete widget.data(); }
+  QPointer<QWidget> widget;
+};
+
+}  // namespace platform

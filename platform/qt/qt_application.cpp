@@ -1,0 +1,97 @@
+// The application object, the real clock and the process launcher on the toolkit.
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/qt/peers.h"
+#include "platform/real_services.h"
+#include "platform/timer.h"
+
+namespace platform {
+
+void Application::initialize(int& argc, char** argv) {
+  if (QApplication::instance()) return;
+  auto* qapp = new QApplication(argc, argv);  // lives for the whole process
+  qapp->setQuitOnLastWindowClosed(false);
+}
+
+void Application::run() {
+  if (terminated_) return;
+  if (Form* main = main_form()) main->show();
+  if (!terminated_) QApplication::exec();
+}
+
+void Application::terminate() {
+  terminated_ = true;
+  for (auto it = modal_quits_.rbegin(); it != modal_quits_.rend(); ++it) (*it)();
+  QCoreApplication::quit();
+}
+
+void Application::process_messages() { QCoreApplication::processEvents(); }
+
+void Application::minimize() {
+  for (const auto& owned : forms_)
+    if (owned.form->visible()) owned.form->peer()->widget->showMinimized();
+}
+
+void Application::show_error_box(const std::string& caption, const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
+                  QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+namespace {
+
+class QtClock : public Clock {
+ public:
+  int64_t now_ms() const override { return QDateTime::currentMSecsSinceEpoch(); }
+
+  void arm(Timer& timer) override {
+    auto& slot = timers_[&timer];
+    if (!slot) {
+      slot = std::make_unique<QTimer>();
+      QObject::connect(slot.get(), &QTimer::timeout, [&timer] { timer.fire(); });
+    }
+    slot->start(static_cast<int>(timer.interval()));
+  }
+
+  void disarm(Timer& timer) override { timers_.erase(&timer); }
+
+ private:
+  std::map<Timer*, std::unique_ptr<QTimer>> timers_;
+};
+
+class ProcessLauncher : public Launcher {
+ public:
+  void start_program(const std::string& path) override {
+    QString program = QString::fromStdString(path);
+    if (!QFileInfo(program).isExecutable()) return;
+    QProcess::startDetached(program, {});
+  }
+  void open_url(const std::string& url) override { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+};
+
+}  // namespace
+
+Clock& real_clock() {
+  static QtClock instance;
+  return instance;
+}
+
+Launcher& real_launcher() {
+  static ProcessLauncher instance;
+  return instance;
+}
+
+}  // namespace platform

@@ -1,0 +1,336 @@
+// Forms and controls: the game-side state and its push to the widgets.
+#include <QBitmap>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRegion>
+#include <QScreen>
+#include <QWindow>
+
+#include "platform/application.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/jpeg.h"
+#include "platform/qt/peers.h"
+#include "platform/qt/widgets.h"
+#include "platform/services.h"
+#include "platform/strings.h"
+
+namespace platform {
+namespace {
+
+template <class E>
+void run_guarded(const std::function<void(const E&)>& handler, const E& e) {
+  if (handler) guarded([&] { handler(e); });
+}
+
+void run_guarded(const std::function<void()>& handler) {
+  if (handler) guarded(handler);
+}
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+// ---- Control -------------------------------------------------------------
+
+Control::Control(Form& owner, std::string name, Bounds bounds)
+    : owner_(owner), name_(std::move(name)), bounds_(bounds) {}
+
+Control::~Control() = default;
+
+void Control::attach(std::unique_ptr<ControlPeer> peer) {
+  peer_ = std::move(peer);
+  QWidget* w = peer_->widget;
+  w->setGeometry(bounds_.left, bounds_.top, bounds_.width, bounds_.height);
+  w->setVisible(visible_);
+}
+
+void Control::set_bounds(Bounds b) {
+  bounds_ = b;
+  if (peer_ && peer_->widget) peer_->widget->setGeometry(b.left, b.top, b.width, b.height);
+  bounds_changed();
+}
+
+void Control::set_visible(bool on) {
+  visible_ = on;
+  if (peer_ && peer_->widget) peer_->widget->setVisible(on);
+}
+
+void Control::set_enabled(bool on) {
+  enabled_ = on;
+  if (peer_ && peer_->widget) peer_->widget->setEnabled(on);
+}
+
+void Control::set_hint(const std::string& hint) {
+  hint_ = hint;
+  if (peer_ && peer_->widget) peer_->widget->setToolTip(q(hint));
+}
+
+void Control::dispatch_mouse_down(const MouseEvent& e) { run_guarded(on_mouse_down, e); }
+void Control::dispatch_mouse_up(const MouseEvent& e) { run_guarded(on_mouse_up, e); }
+void Control::dispatch_mouse_move(const MouseEvent& e) { run_guarded(on_mouse_move, e); }
+void Control::dispatch_click() { run_guarded(on_click); }
+void Control::dispatch_dbl_click() { run_guarded(on_dbl_click); }
+
+// ---- Label ---------------------------------------------------------------
+
+Label::Label(Form& owner, std::string name, Bounds bounds, std::string caption)
+    : Control(owner, std::move(name), bounds), caption_(std::move(caption)), font_(owner.font()) {
+  auto* w = new LabelWidget(*this, owner.peer()->widget);
+  w->setTextFormat(Qt::PlainText);
+  attach(std::make_unique<ControlPeer>(w));
+  refresh();
+}
+
+void Label::set_caption(const std::string& caption) {
+  caption_ = caption;
+  refresh();
+}
+void Label::set_font(const Font& font) {
+  font_ = font;
+  refresh();
+}
+void Label::set_font_color(Color color) {
+  font_.color = color;
+  refresh();
+}
+void Label::set_color(Color color) {
+  color_ = color;
+  transparent_ = false;
+  refresh();
+}
+void Label::set_transparent(bool on) {
+  transparent_ = on;
+  refresh();
+}
+void Label::set_alignment(Alignment a) {
+  alignment_ = a;
+  refresh();
+}
+void Label::set_word_wrap(bool on) {
+  word_wrap_ = on;
+  refresh();
+}
+void Label::set_auto_size(bool on) {
+  auto_size_ = on;
+  refresh();
+}
+
+void Label::refresh() {
+  auto* w = static_cast<QLabel*>(peer()->widget.data());
+  if (!w) return;
+  QFont f = to_qfont(font_);
+  w->setFont(f);
+  w->setText(q(caption_));
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, to_qcolor(font_.color));
+  pal.setColor(QPalette::Window, to_qcolor(color_));
+  w->setPalette(pal);
+  w->setAutoFillBackground(!transparent_);
+  Qt::Alignment h = alignment_ == Alignment::Center ? Qt::AlignHCenter
+                    : alignment_ == Alignment::Right ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
+  w->setAlignment(h | Qt::AlignTop);
+  w->setWordWrap(word_wrap_);
+  if (auto_size_ && !word_wrap_) {
+    QFontMetrics m(f);
+    QSize size = m.size(0, q(caption_));
+    set_bounds({left(), top(), size.width(), std::max(size.height(), m.height())});
+  }
+}
+
+// ---- Image ---------------------------------------------------------------
+
+Image::Image(Form& owner, std::string name, Bounds bounds) : Control(owner, std::move(name), bounds) {
+  attach(std::make_unique<ControlPeer>(new ImageWidget(*this, owner.peer()->widget)));
+}
+
+Image::~Image() = default;
+
+void Image::load(const std::string& path) {
+  std::string ext = lower(QFileInfo(q(path)).suffix().toStdString());
+  QImage loaded;
+  if (ext == "jpg" || ext == "jpeg") {
+    DecodedJpeg jpeg = decode_jpeg(read_file_bytes(path));
+    loaded = QImage(jpeg.rgb.data(), jpeg.width, jpeg.height, jpeg.width * 3, QImage::Format_RGB888).copy();
+  } else if (ext == "bmp") {
+    std::string bytes = read_file_bytes(path);
+    if (!loaded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
+      throw Error("Неверный формат рисунка \"" + path + "\"");
+  } else {
+    throw Error("Неизвестное расширение файла рисунка (." + ext + ")");
+  }
+  if (!picture_) picture_ = std::make_unique<Picture>();
+  picture_->image = std::move(loaded);
+  file_ = path;
+  refresh();
+}
+
+void Image::copy_from(const Image& other) {
+  if (!other.picture_) {
+    clear();
+    return;
+  }
+  if (!picture_) picture_ = std::make_unique<Picture>();
+  picture_->image = other.picture_->image;
+  file_ = other.file_;
+  refresh();
+}
+
+void Image::clear() {
+  picture_.reset();
+  file_.clear();
+  refresh();
+}
+
+bool Image::empty() const { return !picture_ || picture_->image.isNull(); }
+int Image::picture_width() const { return empty() ? 0 : picture_->image.width(); }
+int Image::picture_height() const { return empty() ? 0 : picture_->image.height(); }
+
+Color Image::pixel(int x, int y) const {
+  if (empty() || !picture_->image.valid(x, y)) return clBlack;
+  QRgb c = picture_->image.pixel(x, y);
+  return static_cast<Color>(qRed(c)) | (static_cast<Color>(qGreen(c)) << 8) | (static_cast<Color>(qBlue(c)) << 16);
+}
+
+void Image::set_auto_size(bool on) {
+  auto_size_ = on;
+  refresh();
+}
+void Image::set_stretch(bool on) {
+  stretch_ = on;
+  refresh();
+}
+
+void Image::refresh() {
+  if (auto_size_ && !empty()) set_bounds({left(), top(), picture_width(), picture_height()});
+  if (peer() && peer()->widget) peer()->widget->update();
+}
+
+// ---- Form ----------------------------------------------------------------
+
+Form::Form(std::string name, int width, int height)
+    : name_(std::move(name)), width_(width), height_(height), peer_(std::make_unique<FormPeer>(*this)) {
+  QWidget* w = peer_->widget;
+  w->setWindowFlag(Qt::FramelessWindowHint, true);
+  w->setFixedSize(width, height);
+  w->setWindowTitle(q(app().title()));
+  set_color(color_);
+}
+
+Form::~Form() {
+  if (peer_->loop) peer_->loop->quit();
+  controls_.clear();  // their widgets are children of ours
+}
+
+int Form::window_left() const { return peer_->widget->x(); }
+int Form::window_top() const { return peer_->widget->y(); }
+
+void Form::set_color(Color color) {
+  color_ = color;
+  QPalette pal = peer_->widget->palette();
+  pal.setColor(QPalette::Window, to_qcolor(color));
+  peer_->widget->setPalette(pal);
+}
+
+void Form::set_bordered(bool on) {
+  bordered_ = on;
+  peer_->widget->setWindowFlag(Qt::FramelessWindowHint, !on);
+}
+
+void Form::show() {
+  if (visible_) return;
+  visible_ = true;
+  QWidget* w = peer_->widget;
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect area = screen->availableGeometry();
+    w->move(area.x() + (area.width() - width_) / 2, area.y() + (area.height() - height_) / 2);
+  }
+  w->show();
+  w->raise();
+  w->activateWindow();
+  if (on_show) on_show();
+}
+
+void Form::hide() {
+  if (!visible_) return;
+  visible_ = false;
+  peer_->widget->hide();
+  if (on_hide) on_hide();
+}
+
+int Form::show_modal() {
+  if (app().terminated()) return 0;
+  QWidget* w = peer_->widget;
+  struct Restore {
+    Form& form;
+    ~Restore() {
+      form.modal_ = false;
+      form.hide();
+      form.peer_->widget->setWindowModality(Qt::NonModal);
+    }
+  } restore{*this};
+  w->setWindowModality(Qt::ApplicationModal);
+  modal_ = true;
+  show();
+  if (services().modal_responder) {
+    if (modal_ && !app().terminated()) services().modal_responder(*this);
+    return 1;
+  }
+  if (modal_ && !app().terminated()) {
+    QEventLoop loop;
+    peer_->loop = &loop;
+    app().enter_modal_loop([&loop] { loop.quit(); });
+    loop.exec();
+    app().leave_modal_loop();
+    peer_->loop = nullptr;
+  }
+  return 1;
+}
+
+void Form::close() {
+  if (on_close_query && !on_close_query()) return;
+  if (modal_) {
+    modal_ = false;
+    if (peer_->loop) peer_->loop->quit();
+    return;
+  }
+  if (app().main_form() == this) {
+    app().terminate();
+    return;
+  }
+  hide();
+}
+
+void Form::set_shape(const Image& background, Color key) {
+  if (background.empty()) return;
+  const QImage& img = background.picture()->image;
+  QColor keyed = to_qcolor(key);
+  QImage mask = img.createMaskFromColor(keyed.rgb(), Qt::MaskOutColor);
+  peer_->widget->setMask(QBitmap::fromImage(mask));
+}
+
+void Form::start_move() {
+  if (services().window_mover) {
+    services().window_mover(*this);
+    return;
+  }
+  if (QWindow* window = peer_->widget->windowHandle()) window->startSystemMove();
+}
+
+void Form::dispatch_key_down(const KeyEvent& e) { run_guarded(on_key_down, e); }
+void Form::dispatch_mouse_down(const MouseEvent& e) { run_guarded(on_mouse_down, e); }
+void Form::dispatch_mouse_up(const MouseEvent& e) { run_guarded(on_mouse_up, e); }
+void Form::dispatch_mouse_move(const MouseEvent& e) { run_guarded(on_mouse_move, e); }
+void Form::dispatch_close_request() { guarded([this] { close(); }); }
+
+Control* Form::find(const std::string& control_name) const {
+  for (const auto& c : controls_)
+    if (c->name() == control_name) return c.get();
+  return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/qt/peers.h"
+#include "platform/testing.h"
+
+namespace platform::testing {
+namespace {
+
+Qt::MouseButton qt_button(MouseButton b) {
+  return b == MouseButton::Right ? Qt::RightButton : b == MouseButton::Middle ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+void send_mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int x, int y) {
+  if (!w) return;
+  QPointF local(x, y);
+  QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+QWidget* widget(Control& c) { return c.peer()->widget; }
+QWidget* widget(Form& f) { return f.peer()->widget; }
+
+}  // namespace
+
+void mouse_move(Control& control, int x, int y) {
+  send_mouse(widget(control), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, x, y);
+}
+void mouse_down(Control& control, MouseButton button, int x, int y) {
+  send_mouse(widget(control), QEvent::MouseButtonPress, qt_button(button), qt_button(button), x, y);
+}
+void mouse_up(Control& control, MouseButton button, int x, int y) {
+  send_mouse(widget(control), QEvent::MouseButtonRelease, qt_button(button), Qt::NoButton, x, y);
+}
+void click(Control& control) {
+  mouse_down(control);
+  mouse_up(control);
+}
+void mouse_move(Form& form, int x, int y) {
+  send_mouse(widget(form), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, x, y);
+}
+void mouse_down(Form& form, MouseButton button, int x, int y) {
+  send_mouse(widget(form), QEvent::MouseButtonPress, qt_button(button), qt_button(button), x, y);
+}
+
+void key_down(Form& form, uint16_t key, bool alt, bool ctrl, bool shift) {
+  int qt_key = key;
+  if (key == kKeyReturn) qt_key = Qt::Key_Return;
+  else if (key == kKeySpace) qt_key = Qt::Key_Space;
+  else if (key == kKeyEscape) qt_key = Qt::Key_Escape;
+  else if (key == kKeyBack) qt_key = Qt::Key_Backspace;
+  else if (key == kKeyTab) qt_key = Qt::Key_Tab;
+  Qt::KeyboardModifiers mods;
+  if (alt) mods |= Qt::AltModifier;
+  if (ctrl) mods |= Qt::ControlModifier;
+  if (shift) mods |= Qt::ShiftModifier;
+  QKeyEvent e(QEvent::KeyPress, qt_key, mods);
+  QCoreApplication::sendEvent(widget(form), &e);
+}
+
+void key_down_cyrillic(Form& form, char16_t letter, bool alt) {
+  QKeyEvent e(QEvent::KeyPress, QChar(letter).toUpper().unicode(), alt ? Qt::AltModifier : Qt::NoModifier,
+              QString(QChar(letter)));
+  QCoreApplication::sendEvent(widget(form), &e);
+}
+
+void request_close(Form& form) {
+  QCloseEvent e;
+  QCoreApplication::sendEvent(widget(form), &e);
+}
+
+bool shown_on_screen(const Form& form) { return form.peer()->widget->isVisible(); }
+
+bool frameless(const Form& form) { return form.peer()->widget->windowFlags() & Qt::FramelessWindowHint; }
+
+}  // namespace platform::testing

@@ -1,0 +1,18 @@
+#include "platform/services.h"
+
+#include "platform/clock.h"
+#include "platform/real_services.h"
+
+namespace platform {
+
+Services& services() {
+  static Services instance;
+  return instance;
+}
+
+Clock& clock() { return services().clock ? *services().clock : real_clock(); }
+SoundPlayer& sound() { return services().sound ? *services().sound : real_sound(); }
+Random& random() { return services().random ? *services().random : real_random(); }
+Launcher& launcher() { return services().launcher ? *services().launcher : real_launcher(); }
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class Clock;
+class Form;
+
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  // Returns at once; a new sound cuts off the one playing; a missing file
+  // plays a short default beep.
+  virtual void play(const std::string& path) = 0;
+};
+
+class Random {
+ public:
+  virtual ~Random() = default;
+  virtual void seed(uint32_t value) = 0;
+  virtual uint32_t below(uint32_t n) = 0;  // 0 when n is 0
+};
+
+class Launcher {
+ public:
+  virtual ~Launcher() = default;
+  // The path is one argument and no shell sees it; a missing program starts nothing.
+  virtual void start_program(const std::string& path) = 0;
+  virtual void open_url(const std::string& url) = 0;
+};
+
+// Everything the game needs of the outside world, in one place that tests
+// replace. Null members and empty functions mean the real thing.
+struct Services {
+  Clock* clock = nullptr;
+  SoundPlayer* sound = nullptr;
+  Random* random = nullptr;
+  Launcher* launcher = nullptr;
+  // Answers every modal window that opens (clicks its buttons); a window it
+  // leaves open is closed after it returns, so a test never hangs.
+  std::function<void(Form&)> modal_responder;
+  // Receives the text of every error box instead of showing it.
+  std::function<void(const std::string&)> error_box;
+  // Receives every request to let the user move a window with the pointer.
+  std::function<void(Form&)> window_mover;
+  // Replaces the folder of the executable.
+  std::string program_dir;
+};
+
+Services& services();
+Clock& clock();
+SoundPlayer& sound();
+Random& random();
+Launcher& launcher();
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class Encoding { Cp1251, Raw };
+
+// A list of text lines, with name=value lookup and whole-file load and save.
+// Cp1251 files are converted to and from UTF-8; Raw keeps the bytes as they are.
+class StringList {
+ public:
+  std::vector<std::string> lines;
+
+  void load_from_file(const std::string& path, Encoding encoding = Encoding::Cp1251);
+  void save_to_file(const std::string& path, Encoding encoding = Encoding::Cp1251) const;
+
+  // The lines joined, each followed by CR LF, as the framework gives a list's text.
+  std::string text() const;
+  void set_text(const std::string& text);
+
+  // name=value lookup: names compare without letter case; the first match wins;
+  // a missing name gives "".
+  std::string value(const std::string& name) const;
+  int index_of_name(const std::string& name) const;
+  int index_of(const std::string& line) const;  // exact, with case
+  size_t count() const { return lines.size(); }
+  void add(std::string line) { lines.push_back(std::move(line)); }
+  void clear() { lines.clear(); }
+};
+
+// Letter-case folding of Latin and Cyrillic letters in UTF-8 text.
+std::string lower(const std::string& utf8);
+
+}  // namespace platform

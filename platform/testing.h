@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/form.h"
+
+// Drives controls the way a player does, through the toolkit's own events.
+namespace platform::testing {
+
+void mouse_move(Control& control, int x = 1, int y = 1);
+void mouse_down(Control& control, MouseButton button = MouseButton::Left, int x = 1, int y = 1);
+void mouse_up(Control& control, MouseButton button = MouseButton::Left, int x = 1, int y = 1);
+// Press and release inside the control: mouse-down, click, mouse-up.
+void click(Control& control);
+void mouse_move(Form& form, int x = 1, int y = 1);
+void mouse_down(Form& form, MouseButton button = MouseButton::Left, int x = 1, int y = 1);
+void key_down(Form& form, uint16_t key, bool alt = false, bool ctrl = false, bool shift = false);
+// A key as a Russian keyboard layout reports it: the Cyrillic letter on that key.
+void key_down_cyrillic(Form& form, char16_t letter, bool alt = false);
+// The close request a window manager sends.
+void request_close(Form& form);
+// True when the widget is on screen (not just flagged visible by the game).
+bool shown_on_screen(const Form& form);
+bool frameless(const Form& form);
+
+}  // namespace platform::testing

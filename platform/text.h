@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Text rules of the framework. Inside the program every text is UTF-8;
+// files on disk are Windows-1251, converted at the boundary with our own table.
+namespace platform {
+
+std::string cp1251_to_utf8(std::string_view bytes);
+// Characters outside Windows-1251 become '?'.
+std::string utf8_to_cp1251(std::string_view utf8);
+// True when every character of the UTF-8 text has a Windows-1251 byte.
+bool fits_cp1251(std::string_view utf8);
+
+// Strict signed 32-bit decimal: optional sign and digits, nothing else.
+int32_t str_to_int(std::string_view text);
+// A decimal number (point or comma, optional exponent) truncated toward zero.
+int64_t str_to_float_trunc(std::string_view text);
+// A number (true when not zero) or the words true/false in any letter case.
+bool str_to_bool(std::string_view text);
+
+std::string uint_to_str(uint32_t value);
+std::string int_to_str(int32_t value);
+
+// Splits at CR, LF and CRLF; a final line break does not add an empty line.
+void split_lines(std::string_view text, const std::function<void(std::string_view)>& each);
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#include "screen/af.h"
+
+#include "screen/play.h"
+
+Tafisha* afisha = nullptr;
+
+Tafisha::Tafisha() : ui::Window("afisha", 513, 323) {
+  set_double_buffered(false);
+  top = add_title("Афиша");
+  close = add_cross(ui::Cross::Latin, back_to([] { return menu; }));
+}

@@ -1,0 +1,124 @@
+#include "tests/support/game_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/windows.h"
+#include "engine/scramble.h"
+#include "platform/application.h"
+#include "platform/files.h"
+#include "platform/strings.h"
+#include "platform/text.h"
+
+namespace fs = std::filesystem;
+
+namespace fixture {
+
+TempDir::TempDir() {
+  std::string pattern = (fs::temp_directory_path() / "tarven-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+ConfigMap ConfigMap::game_defaults() {
+  ConfigMap map;
+  platform::StringList lines;
+  lines.set_text(platform::read_file_bytes(std::string(TARVEN_SOURCE_DIR) + "/assets/config.ini"));
+  for (const auto& line : lines.lines) {
+    size_t eq = line.find('=');
+    if (eq != std::string::npos) map.entries_.emplace_back(line.substr(0, eq), line.substr(eq + 1));
+  }
+  return map;
+}
+
+void ConfigMap::set(const std::string& key, const std::string& value) {
+  for (auto& [k, v] : entries_)
+    if (k == key) {
+      v = value;
+      return;
+    }
+  entries_.emplace_back(key, value);
+}
+
+void ConfigMap::remove(const std::string& key) {
+  std::erase_if(entries_, [&](const auto& e) { return e.first == key; });
+}
+
+std::string ConfigMap::get(const std::string& key) const {
+  for (const auto& [k, v] : entries_)
+    if (k == key) return v;
+  return {};
+}
+
+std::string ConfigMap::plain_text() const {
+  std::string out = "[Game]\n";
+  for (const auto& [k, v] : entries_) out += k + "=" + v + "\n";
+  return out;
+}
+
+std::string scrambled_file(const std::string& plain_utf8) {
+  platform::StringList lines;
+  lines.set_text(plain_utf8);
+  std::string out;
+  for (const auto& line : lines.lines) out += xor_scramble(platform::utf8_to_cp1251(line), kDataKey) + "\r\n";
+  return out;
+}
+
+void RecordingSound::play(const std::string& path) { played.push_back(path.substr(path.rfind('/') + 1)); }
+
+GameTest::GameTest() {
+  setenv("TARVEN_SYSTEM_DIR", system_dir_.path().c_str(), 1);
+  platform::Services& s = platform::services();
+  s = platform::Services{};
+  s.clock = &clock;
+  s.sound = &sound;
+  s.program_dir = program_dir_.path();
+  s.error_box = [this](const std::string& text) { errors.push_back(text); };
+  s.window_mover = [this](platform::Form& form) { moved_windows.push_back(form.name()); };
+  s.modal_responder = [this](platform::Form& form) {
+    modal_windows.push_back(form.name());
+    if (answers_.empty()) {
+      ADD_FAILURE() << "modal window " << form.name() << " opened without a scripted answer";
+      return;
+    }
+    auto answer = std::move(answers_.front());
+    answers_.pop_front();
+    answer(form);
+  };
+}
+
+GameTest::~GameTest() {
+  if (started_) platform::app().destroy_forms();
+  EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted modal answers were not used";
+  platform::services() = platform::Services{};
+  unsetenv("TARVEN_SYSTEM_DIR");
+}
+
+void GameTest::write_program_folder() {
+  const fs::path build(TARVEN_BUILD_DIR);
+  const fs::path program(program_dir_.path());
+  fs::copy(build / "data", program / "data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::copy_file(build / "skill.pc", program / "skill.pc", fs::copy_options::overwrite_existing);
+  fs::copy_file(build / "instruct.pf", program / "instruct.pf", fs::copy_options::overwrite_existing);
+  platform::write_file_bytes((program / "config.pc").string(), scrambled_file(config.plain_text()));
+}
+
+void GameTest::start_game() {
+  write_program_folder();
+  started_ = true;
+  create_game_windows();
+}
+
+std::vector<std::string> GameTest::log_file_lines() const {
+  platform::StringList lines;
+  lines.load_from_file(system_dir_.path() + "/TarvenLog.log");
+  return lines.lines;
+}
+
+}  // namespace fixture

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/services.h"
+
+namespace fixture {
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The starting data as ordered key=value pairs that a test changes or drops
+// before the game is built. Starts as the game's own assets/config.ini.
+class ConfigMap {
+ public:
+  static ConfigMap game_defaults();
+  void set(const std::string& key, const std::string& value);
+  void remove(const std::string& key);
+  std::string get(const std::string& key) const;
+  // The UTF-8 INI text, section [Game] first.
+  std::string plain_text() const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> entries_;
+};
+
+// The file a ConfigMap becomes: Windows-1251, every line scrambled.
+std::string scrambled_file(const std::string& plain_utf8);
+
+class RecordingSound : public platform::SoundPlayer {
+ public:
+  void play(const std::string& path) override;
+  // File names only, in order of playing.
+  std::vector<std::string> played;
+};
+
+// Builds the whole game, every window in order, from a temporary program
+// folder (the scrambled data file, the pictures of the build) and a temporary
+// system folder, with the virtual clock and recorders in place of the world.
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest();
+  ~GameTest() override;
+
+  // Write the program folder from `config` and create every window.
+  void start_game();
+  // Write the program folder without creating windows.
+  void write_program_folder();
+
+  std::vector<std::string> log_file_lines() const;
+  std::string program_path(const std::string& relative) const { return program_dir_.path() + "/" + relative; }
+  const std::string& system_dir() const { return system_dir_.path(); }
+
+  // Scripts the answer to the next modal window; unscripted windows fail the test.
+  void answer_next_modal(std::function<void(platform::Form&)> answer) { answers_.push_back(std::move(answer)); }
+
+  ConfigMap config = ConfigMap::game_defaults();
+  platform::VirtualClock clock{1157184000000LL};  // a Wednesday morning, for the log's times
+  RecordingSound sound;
+  std::vector<std::string> errors;
+  std::vector<std::string> moved_windows;
+  std::vector<std::string> modal_windows;
+
+ private:
+  TempDir program_dir_;
+  TempDir system_dir_;
+  std::deque<std::function<void(platform::Form&)>> answers_;
+  bool started_ = false;
+};
+
+}  // namespace fixture

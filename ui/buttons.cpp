@@ -1,0 +1,58 @@
+#include "ui/buttons.h"
+
+#include "engine/class.h"
+
+namespace ui {
+
+void ButtonSet::load(const Button& button, int state) {
+  button.image->load(tarv->buttons_dir + button.stem + "_" + std::to_string(state) + extension_);
+}
+
+void ButtonSet::reset() {
+  for (const auto& b : buttons_) load(b, 1);
+}
+
+void ButtonSet::show(const Button& target, int state) {
+  if (mode_ == Switching::WholeRow)
+    for (const auto& b : buttons_)
+      if (b.image != target.image) load(b, 1);
+  load(target, state);
+}
+
+void ButtonSet::release(const Button& released) {
+  if (mode_ == Switching::Single)
+    load(released, 1);
+  else
+    reset();
+}
+
+void ButtonSet::add(platform::Image* image, std::string stem, std::vector<platform::Label*> captions,
+                    std::function<void()> action) {
+  buttons_.push_back({image, std::move(stem)});
+  const size_t index = buttons_.size() - 1;
+  auto move = [this, index](const platform::MouseEvent&) { show(buttons_[index], 2); };
+  auto down = [this, index](const platform::MouseEvent&) { show(buttons_[index], 3); };
+  auto up = [this, index](const platform::MouseEvent&) { release(buttons_[index]); };
+  auto click = [action = std::move(action)] {
+    tarv->play_click();
+    if (action) action();
+  };
+  captions.push_back(nullptr);  // the image itself
+  for (platform::Label* caption : captions) {
+    platform::Control& c = caption ? static_cast<platform::Control&>(*caption) : *image;
+    c.on_mouse_move = move;
+    c.on_mouse_down = down;
+    c.on_mouse_up = up;
+    c.on_click = click;
+  }
+}
+
+void ButtonSet::idle_on_move(platform::Control& control) {
+  control.on_mouse_move = [this](const platform::MouseEvent&) { reset(); };
+}
+
+void ButtonSet::idle_on_move(platform::Form& form) {
+  form.on_mouse_move = [this](const platform::MouseEvent&) { reset(); };
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+
+namespace ui {
+
+// How a window's image buttons change their pictures.
+//  WholeRow: pointer over or press on one button idles every other button;
+//            release idles all.
+//  Single: only the button under the pointer changes; release idles it.
+//  SingleReleaseAll: as Single, but a release idles every button.
+enum class Switching { WholeRow, Single, SingleReleaseAll };
+
+// The image buttons of one window: pictures <stem>_1 (idle), _2 (pointer
+// over), _3 (pressed) from the buttons folder, read from disk at every event.
+// Caption labels over a picture act exactly as the picture.
+class ButtonSet {
+ public:
+  explicit ButtonSet(Switching mode, std::string extension = ".jpg") : mode_(mode), extension_(std::move(extension)) {}
+
+  void add(platform::Image* image, std::string stem, std::vector<platform::Label*> captions,
+           std::function<void()> action);
+  // Idle picture into every button (the windows' reset_buttons).
+  void reset();
+  // A pointer move over this control idles every button (window background,
+  // title, static labels).
+  void idle_on_move(platform::Control& control);
+  void idle_on_move(platform::Form& form);
+
+ private:
+  struct Button {
+    platform::Image* image;
+    std::string stem;
+  };
+  void load(const Button& button, int state);
+  void show(const Button& pressed, int state);
+  void release(const Button& released);
+
+  Switching mode_;
+  std::string extension_;
+  std::vector<Button> buttons_;
+};
+
+}  // namespace ui

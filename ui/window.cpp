@@ -1,0 +1,67 @@
+#include "ui/window.h"
+
+#include "engine/class.h"
+
+namespace ui {
+
+namespace {
+constexpr int kTitleHeight = 16;
+constexpr int kCrossWidth = 10;
+}  // namespace
+
+Window::Window(std::string name, int width, int height) : Form(std::move(name), width, height) {
+  set_color(platform::clBlack);
+  set_font(platform::Font{"Verdana", 13, false, platform::clWhite});
+  set_double_buffered(true);
+  make_drag_handle(*this);
+}
+
+platform::Label* Window::add_title(const std::string& caption, const std::string& name) {
+  auto* title = add<platform::Label>(name, platform::Bounds{0, 0, width(), kTitleHeight}, caption);
+  title->set_auto_size(false);
+  title->set_alignment(platform::Alignment::Center);
+  title->set_color(platform::clNavy);
+  title->set_font_color(platform::clWhite);
+  make_drag_handle(*title);
+  return title;
+}
+
+platform::Label* Window::add_cross(Cross glyph, std::function<void()> action, const std::string& name) {
+  const char* text = glyph == Cross::Latin ? "X" : "Х";
+  auto* cross = add<platform::Label>(name, platform::Bounds{width() - kCrossWidth - 4, 0, kCrossWidth, kTitleHeight}, text);
+  cross->set_auto_size(false);
+  platform::Font font = cross->font();
+  font.bold = true;
+  font.color = platform::clWhite;
+  cross->set_font(font);
+  cross->set_color(platform::clNavy);
+  cross->on_mouse_down = [cross](const platform::MouseEvent&) { cross->set_font_color(platform::clBlack); };
+  cross->on_mouse_up = [cross](const platform::MouseEvent&) { cross->set_font_color(platform::clWhite); };
+  cross->on_click = [action = std::move(action)] {
+    tarv->play_close();
+    if (action) action();
+  };
+  return cross;
+}
+
+std::function<void()> Window::back_to(std::function<platform::Form*()> target) {
+  return [this, target = std::move(target)] {
+    hide();
+    if (platform::Form* form = target()) form->show();
+  };
+}
+
+void make_drag_handle(platform::Control& control) {
+  platform::Form* form = &control.owner();
+  control.on_mouse_down = [form](const platform::MouseEvent& e) {
+    if (e.button == platform::MouseButton::Left) form->start_move();
+  };
+}
+
+void make_drag_handle(platform::Form& form) {
+  form.on_mouse_down = [&form](const platform::MouseEvent& e) {
+    if (e.button == platform::MouseButton::Left) form.start_move();
+  };
+}
+
+}  // namespace ui
