@@ -12,6 +12,7 @@ Tmenu::Tmenu() : ui::Window("menu", 756, 566) {
   close->set_hint("Выход в главное меню");
   min = add<platform::Label>("min", platform::Bounds{close->left() - 14, 0, 10, 16}, "_");
   min->set_auto_size(false);
+  min->set_bounds({close->left() - 14, 0, 10, 16});
   min->set_color(platform::clNavy);
   min->set_hint("Свернуть игру");
   min->on_click = [] {

@@ -17,8 +17,10 @@ Window::Window(std::string name, int width, int height) : Form(std::move(name), 
 }
 
 platform::Label* Window::add_title(const std::string& caption, const std::string& name) {
-  auto* title = add<platform::Label>(name, platform::Bounds{0, 0, width(), kTitleHeight}, caption);
+  const platform::Bounds bar{0, 0, width(), kTitleHeight};
+  auto* title = add<platform::Label>(name, bar, caption);
   title->set_auto_size(false);
+  title->set_bounds(bar);
   title->set_alignment(platform::Alignment::Center);
   title->set_color(platform::clNavy);
   title->set_font_color(platform::clWhite);
@@ -28,8 +30,10 @@ platform::Label* Window::add_title(const std::string& caption, const std::string
 
 platform::Label* Window::add_cross(Cross glyph, std::function<void()> action, const std::string& name) {
   const char* text = glyph == Cross::Latin ? "X" : "Х";
-  auto* cross = add<platform::Label>(name, platform::Bounds{width() - kCrossWidth - 4, 0, kCrossWidth, kTitleHeight}, text);
+  const platform::Bounds place{width() - kCrossWidth - 4, 0, kCrossWidth, kTitleHeight};
+  auto* cross = add<platform::Label>(name, place, text);
   cross->set_auto_size(false);
+  cross->set_bounds(place);
   platform::Font font = cross->font();
   font.bold = true;
   font.color = platform::clWhite;

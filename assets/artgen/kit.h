@@ -3,6 +3,7 @@
 // The small drawing toolkit every picture of the game is made with: one light
 // (from the top-left), one corner radius, one font, one way to shade a plate.
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>

@@ -250,8 +250,10 @@ void Form::show() {
     w->move(area.x() + (area.width() - width_) / 2, area.y() + (area.height() - height_) / 2);
   }
   w->show();
-  w->raise();
-  w->activateWindow();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {  // it cannot raise windows
+    w->raise();
+    w->activateWindow();
+  }
   if (on_show) on_show();
 }
 
