@@ -9,6 +9,9 @@ class Tnwork : public ui::Window {
 
   platform::Label* top;
   platform::Label* close;
+  platform::Label* mark;
+  platform::Label* office;
+  platform::Label* zp;
 };
 
 extern Tnwork* nwork;

@@ -7,4 +7,6 @@ Tsanatory* sanatory = nullptr;
 Tsanatory::Tsanatory() : ui::Window("sanatory", 330, 200) {
   top = add_title("Санаторий");
   close = add_cross(ui::Cross::Latin, back_to([] { return travel; }));
+  go = add<platform::Image>("go", platform::Bounds{55, 120, 220, 37});
+  gol = ui::add_caption(*this, "gol", *go, "Поехать в санаторий");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/window.h"
+#include "ui/buttons.h"
 
 // Sanatorium.
 class Tsanatory : public ui::Window {
@@ -9,6 +10,8 @@ class Tsanatory : public ui::Window {
 
   platform::Label* top;
   platform::Label* close;
+  platform::Image* go;
+  platform::Label* gol;
 };
 
 extern Tsanatory* sanatory;

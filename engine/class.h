@@ -29,6 +29,35 @@ class Ttarv : public platform::Form {
   void play_close();
   void play_sound(const std::string& file_name);
 
+  // Shared actions on the live values; each reads its caption back first.
+  void add_money(uint32_t n);
+  void add_fun(uint32_t n);
+  void rem_fun(uint32_t n);
+  // Pays only when the money exceeds the price; otherwise tells the player.
+  bool pay(uint32_t price);
+  void add_xp(uint32_t n);
+  void pause_game();
+  void resume_game();
+  void end_game();
+  void add_to_afisha(const std::string& line);
+
+  // The game message box (stops the clock), the information box (does not),
+  // and the exit question.
+  void show_message(const std::string& text);
+  void show_info(const std::string& text);
+  void after_message();
+  void ask_exit();
+
+  // Actions of the day step and the clock.
+  void check_truancy();
+  void car_accident();
+  void show_home();
+  void set_max_fun();
+  void pay_rent();
+
+  // Computer parts: the purchase into device management's inventories.
+  void buy_device(uint32_t price, const std::string& name, const std::string& kind);
+
   platform::Label* Label1;
 
   std::string buttons_dir;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/window.h"
+#include "platform/controls.h"
 
 // Device management.
 class Tdevset : public ui::Window {
@@ -9,6 +10,15 @@ class Tdevset : public ui::Window {
 
   platform::Label* top;
   platform::Label* close;
+
+  // The inventories: bought parts that are not installed, one list per kind.
+  platform::ListBox* plist;
+  platform::ListBox* rlist;
+  platform::ListBox* mblist;
+  platform::ListBox* vlist;
+  platform::ListBox* hlist;
+  platform::ListBox* mdlist;
+  platform::ListBox* mnlist;
 };
 
 extern Tdevset* devset;

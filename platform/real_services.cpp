@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/sdl_sound.h"
+
 namespace platform {
 namespace {
 
@@ -22,17 +24,11 @@ class LcgRandom : public Random {
   uint32_t state_ = 0;
 };
 
-class SilentSound : public SoundPlayer {
- public:
-  void play(const std::string&) override {}
-};
-
 }  // namespace
 
-SoundPlayer& real_sound() {
-  static SilentSound instance;
-  return instance;
-}
+SoundPlayer& real_sound() { return sdl_sound(); }
+
+MusicPlayer& real_music() { return sdl_music(); }
 
 Random& real_random() {
   static LcgRandom instance;

@@ -17,6 +17,19 @@ class SoundPlayer {
   virtual void play(const std::string& path) = 0;
 };
 
+// One music track at a time, for the disco.
+class MusicPlayer {
+ public:
+  virtual ~MusicPlayer() = default;
+  // Replaces the open track; an unreadable file leaves none open.
+  virtual void open(const std::string& path) = 0;
+  // Plays the open track once from the start, without blocking.
+  virtual void play() = 0;
+  virtual void stop() = 0;
+  // False once the track has finished or was stopped.
+  virtual bool playing() const = 0;
+};
+
 class Random {
  public:
   virtual ~Random() = default;
@@ -37,6 +50,7 @@ class Launcher {
 struct Services {
   Clock* clock = nullptr;
   SoundPlayer* sound = nullptr;
+  MusicPlayer* music = nullptr;
   Random* random = nullptr;
   Launcher* launcher = nullptr;
   // Answers every modal window that opens (clicks its buttons); a window it
@@ -44,6 +58,8 @@ struct Services {
   std::function<void(Form&)> modal_responder;
   // Receives the text of every error box instead of showing it.
   std::function<void(const std::string&)> error_box;
+  // Answers the framework's yes/no question box (true for yes).
+  std::function<bool(const std::string& caption, const std::string& text)> question_box;
   // Receives every request to let the user move a window with the pointer.
   std::function<void(Form&)> window_mover;
   // Replaces the folder of the executable.
@@ -53,6 +69,7 @@ struct Services {
 Services& services();
 Clock& clock();
 SoundPlayer& sound();
+MusicPlayer& music();
 Random& random();
 Launcher& launcher();
 

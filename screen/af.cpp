@@ -8,4 +8,5 @@ Tafisha::Tafisha() : ui::Window("afisha", 513, 323) {
   set_double_buffered(false);
   top = add_title("Афиша");
   close = add_cross(ui::Cross::Latin, back_to([] { return menu; }));
+  list = add<platform::ListBox>("list", platform::Bounds{8, 24, 497, 291});
 }

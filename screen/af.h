@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/window.h"
+#include "platform/controls.h"
 
 // Poster.
 class Tafisha : public ui::Window {
@@ -9,6 +10,7 @@ class Tafisha : public ui::Window {
 
   platform::Label* top;
   platform::Label* close;
+  platform::ListBox* list;
 };
 
 extern Tafisha* afisha;

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "ui/window.h"
+#include "screen/message_box.h"
 
-// Game message box.
-class Tmes : public ui::Window {
+// The game message box: modal, stops the game clock while open; when marked
+// fatal its OK ends the game.
+class Tmes : public MessageBox {
  public:
   Tmes();
+
+  bool fatal = false;
+
+ protected:
+  void okClick() override;
 };
 
 extern Tmes* mes;

@@ -2,7 +2,14 @@
 
 Tmess* mess = nullptr;
 
-Tmess::Tmess() : ui::Window("mess", 430, 159) {
+Tmess::Tmess()
+    : MessageBox({"mess", 430, 159, "mess_fon.bmp", {48, 48, 369, 73}, 184, 122, platform::clWindowText}) {
   set_color(platform::clBtnFace);
-  set_font(platform::Font{"MS Sans Serif", 11, false, platform::clWindowText});
+  // However it closes, it forgets its message.
+  on_hide = [this] { text->set_caption(""); };
+}
+
+void Tmess::okClick() {
+  close();
+  text->set_caption("");
 }

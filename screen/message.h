@@ -1,11 +1,14 @@
 #pragma once
 
-#include "ui/window.h"
+#include "screen/message_box.h"
 
-// Information box.
-class Tmess : public ui::Window {
+// The information box: modal, leaves the game clock alone.
+class Tmess : public MessageBox {
  public:
   Tmess();
+
+ protected:
+  void okClick() override;
 };
 
 extern Tmess* mess;

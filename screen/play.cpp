@@ -1,22 +1,277 @@
 #include "screen/play.h"
 
 #include "app/main.h"
+#include "career/find_work.h"
+#include "career/now_work.h"
+#include "career/study_level.h"
+#include "city/ccar.h"
+#include "city/trav.h"
 #include "engine/class.h"
+#include "engine/live.h"
+#include "hardware/computer.h"
+#include "hardware/vexel34komp.h"
 #include "platform/application.h"
+#include "platform/error.h"
+#include "screen/af.h"
+#include "screen/gamer.h"
+#include "screen/mini.h"
 
 Tmenu* menu = nullptr;
 
+namespace {
+
+constexpr int kValueColumn = 130;
+constexpr int kButtonTop = 484;
+
+}  // namespace
+
 Tmenu::Tmenu() : ui::Window("menu", 756, 566) {
+  build_layout();
+  bind_buttons();
+  on_show = [this] { FormShow(); };
+  on_hide = [this] { FormHide(); };
+  on_key_down = [this](const platform::KeyEvent& e) { FormKeyDown(e); };
+  on_close_query = [this] { return FormCloseQuery(); };
+
+  ttime.on_timer = [this] { ttimeTimer(); };
+  tfun.on_timer = [this] { tfunTimer(); };
+  thp.on_timer = [this] { thpTimer(); };
+  umTimer.on_timer = [this] { umTimerTimer(); };
+  devt1.on_timer = [this] { devt1Timer(); };
+  devt2.on_timer = [this] { devt2Timer(); };
+  devt3.on_timer = [this] { devt3Timer(); };
+  soft1.on_timer = [this] { soft1Timer(); };
+  soft2.on_timer = [this] { soft2Timer(); };
+  twork.on_timer = [this] { tworkTimer(); };
+  cpp.on_timer = [this] { cppTimer(); };
+  pas.on_timer = [this] { pasTimer(); };
+  php.on_timer = [this] { phpTimer(); };
+  cpp1level.on_timer = [this] { cpp1levelTimer(); };
+  pas1level.on_timer = [this] { pas1levelTimer(); };
+  php1level.on_timer = [this] { php1levelTimer(); };
+  cpp2level.on_timer = [this] { cpp2levelTimer(); };
+  pas2level.on_timer = [this] { pas2levelTimer(); };
+  php2level.on_timer = [this] { php2levelTimer(); };
+}
+
+platform::Label* Tmenu::add_text(const std::string& label_name, int left, int top_edge, const std::string& caption) {
+  auto* label = add<platform::Label>(label_name, platform::Bounds{left, top_edge, 0, 0}, caption);
+  ui::make_drag_handle(*label);
+  buttons_.idle_on_move(*label);
+  return label;
+}
+
+void Tmenu::build_layout() {
+  wnd = add<platform::Image>("wnd", platform::Bounds{0, 0, 756, 566});
   top = add_title("Игра \"Тарвен 2\"");
-  close = add_cross(ui::Cross::Cyrillic, back_to([] { return Form1; }));
+  close = add_cross(ui::Cross::Cyrillic, [this] { go_to_main_menu(); });
   close->set_hint("Выход в главное меню");
-  min = add<platform::Label>("min", platform::Bounds{close->left() - 14, 0, 10, 16}, "_");
+  const platform::Bounds min_place{close->left() - 14, 0, 10, 16};
+  min = add<platform::Label>("min", min_place, "_");
   min->set_auto_size(false);
-  min->set_bounds({close->left() - 14, 0, 10, 16});
   min->set_color(platform::clNavy);
+  min->set_bounds(min_place);
   min->set_hint("Свернуть игру");
   min->on_click = [] {
     tarv->play_close();
-    platform::app().minimize();
+    platform::app().minimize();  // the clock goes on
   };
+  ico = add<platform::Image>("ico", platform::Bounds{10, 24, 32, 32});
+  pm.add("N7", "Мини-игра", [this] {
+    tarv->play_click();
+    lines->show();
+    hide();
+    stop_timers();
+  });
+
+  // Personal data and state, left column.
+  add_text("Label1", 52, 32, "Личные данные:");
+  name = add_text("name", 24, 60, "Имя: ");
+  sname = add_text("sname", 24, 78, "Фамилия: ");
+  nick = add_text("nick", 24, 96, "Ник: ");
+  add_text("Label2", 24, 128, "Состояние:");
+  add_text("Label3", 24, 150, "Здоровье:");
+  hp = add_text("hp", kValueColumn, 150, "----");
+  add_text("Label4", 24, 168, "Настроение:");
+  funny = add_text("funny", kValueColumn, 168, "----");
+  add_text("Label5", 24, 186, "Статус:");
+  status = add_text("status", kValueColumn, 186, "----");
+  add_text("Label6", 24, 204, "Опыт:");
+  xp = add_text("xp", kValueColumn, 204, "10");
+  add_text("Label7", 24, 222, "Деньги:");
+  money = add_text("money", kValueColumn, 222, "----");
+  Label17 = add_text("Label17", 24, 240, "Квартира:");
+  home = add_text("home", kValueColumn, 240, "----");
+
+  // Work, middle column.
+  add_text("Label8", 290, 60, "Работа:");
+  add_text("Label9", 290, 82, "Род занятий:");
+  mark = add_text("mark", 400, 82, "----");
+  add_text("Label10", 290, 100, "Профессия:");
+  office = add_text("office", 400, 100, "----");
+  add_text("Label11", 290, 118, "Зарплата:");
+  zp = add_text("zp", 400, 118, "0");
+  add_text("Label12", 290, 150, "Другое:");
+  stipendiya = add_text("stipendiya", 290, 172, "Стипендия: 350 руб.");
+
+  // The date, right column, and the mood picture below it.
+  add_text("Label13", 540, 60, "День:");
+  day = add_text("day", 640, 60, "2");
+  add_text("Label14", 540, 78, "День недели:");
+  dow = add_text("dow", 640, 78, "Среда");
+  add_text("Label15", 540, 96, "Месяц:");
+  month = add_text("month", 640, 96, "Сентябрь");
+  add_text("Label16", 540, 114, "Год:");
+  year = add_text("year", 640, 114, "2006");
+  smile = add<platform::Image>("smile", platform::Bounds{640, 150, 64, 64});
+  smile->set_auto_size(true);
+
+  auto button = [this](const char* image_name, const char* label_name, int column, int row, const char* caption,
+                       platform::Label*& label) {
+    auto* image = add<platform::Image>(image_name, platform::Bounds{28 + column * 184, kButtonTop + row * 40, 150, 30});
+    label = ui::add_caption(*this, label_name, *image, caption, platform::clLime);
+    return image;
+  };
+  trav = button("trav", "travl", 0, 0, "Поездка", travl);
+  computer = button("computer", "computerl", 1, 0, "Мой компьютер", computerl);
+  player = button("player", "playerl", 2, 0, "Персонаж", playerl);
+  work = button("work", "workl", 3, 0, "Работа", workl);
+  teach = button("teach", "teachl", 0, 1, "Обучение", teachl);
+  dev = button("dev", "devl", 1, 1, "Разработка", devl);
+  bill = button("bill", "billl", 2, 1, "Афиша", billl);
+  main = button("main", "mainl", 3, 1, "Главное меню", mainl);
+  qsettins = add<platform::Image>("qsettins", platform::Bounds{632, 436, 32, 32});
+  qload = add<platform::Image>("qload", platform::Bounds{670, 436, 32, 32});
+  qexit = add<platform::Image>("qexit", platform::Bounds{708, 436, 32, 32});
+  qsettins->set_hint("Настройки игры");
+  qload->set_hint("Загрузка игры");
+  qexit->set_hint("Выход из игры");
+}
+
+void Tmenu::bind_buttons() {
+  buttons_.add(trav, "main", {travl}, [this] {
+    hide();
+    travel->show();
+    stop_timers();
+  });
+  buttons_.add(computer, "main", {computerl}, [this] { leave_for(comp); });
+  buttons_.add(player, "main", {playerl}, [this] { leave_for(person); });
+  buttons_.add(work, "main", {workl}, [this] {
+    if (workl->caption() == "Работа") {
+      fwork->show();
+      hide();
+    } else if (workl->caption() == "На работе...") {
+      nwork->show();
+      nwork->mark->set_caption(tarv->Mark);
+      nwork->office->set_caption(tarv->Office);
+      live::write(*nwork->zp, tarv->Zp);
+      hide();
+    }
+  });
+  buttons_.add(teach, "main", {teachl}, [this] {
+    teach_lev->show();
+    hide();
+  });
+  buttons_.add(dev, "main", {devl}, nullptr);
+  buttons_.add(bill, "main", {billl}, [this] { leave_for(afisha); });
+  buttons_.add(main, "main", {mainl}, [this] { go_to_main_menu(); });
+  quick_.add(qsettins, "qs", {}, nullptr);
+  quick_.add(qload, "ql", {}, nullptr);
+  quick_.add(qexit, "qe", {}, [] { tarv->ask_exit(); });
+
+  buttons_.idle_on_move(*wnd);
+  buttons_.idle_on_move(*top);
+  for (platform::Control* c : {static_cast<platform::Control*>(wnd), static_cast<platform::Control*>(smile)})
+    ui::make_drag_handle(*c);
+  ico->on_mouse_down = [this](const platform::MouseEvent& e) {
+    if (e.button == platform::MouseButton::Left)
+      start_move();
+    else if (e.button == platform::MouseButton::Right)
+      pm.popup(1, 1);
+  };
+  ico->on_click = [this] { pm.popup(1, 1); };
+}
+
+void Tmenu::FormCreate() {
+  studyYear = 1;
+  devt1On = true;
+  devt2On = devt3On = newYearDone = false;
+  soft1On = true;
+  soft2On = false;
+  tworkOn = true;
+  funWarned = hpWarned = false;
+  payFare = true;
+  quitting = false;
+  umTicks = 0;
+  cpp1On = pas1On = php1On = cpp2On = pas2On = php2On = false;
+  cpp1Ticks = pas1Ticks = php1Ticks = cpp2Ticks = pas2Ticks = php2Ticks = 0;
+  payDay = 0;
+  for (platform::Label* caption : {travl, computerl, playerl, workl, teachl, devl, billl, mainl})
+    caption->set_font_color(platform::clBlack);
+  set_double_buffered(true);
+  wnd->load(tarv->images_dir + "tarv.jpg");
+  ico->load(tarv->images_dir + "ico.bmp");
+  buttons_.reset();
+  quick_.reset();
+}
+
+void Tmenu::leave_for(platform::Form* place) {
+  hide();
+  place->show();
+}
+
+void Tmenu::go_to_main_menu() {
+  stop_timers();
+  hide();
+  Form1->show();
+  tarv->OnGame = false;
+  tarv->OnPlay = true;
+}
+
+void Tmenu::FormShow() {
+  show_mood();
+  nick->set_caption("Ник: " + tarv->player_nick);
+  name->set_caption("Имя: " + tarv->player_name);
+  sname->set_caption("Фамилия: " + tarv->player_surname);
+  live::write(*hp, tarv->Health);
+  live::write(*funny, tarv->Fun);
+  status->set_caption(tarv->Status);
+  live::write(*xp, tarv->Xp);
+  live::write(*money, tarv->Money);
+  mark->set_caption(tarv->Mark);
+  office->set_caption(tarv->Office);
+  live::write(*zp, tarv->Zp);
+  start_timers();
+  tarv->show_home();
+  check_study_year();
+  cap_mood();
+  set_study_timers();
+  tarv->OnGame = true;
+}
+
+void Tmenu::FormHide() {
+  if (!quitting) stop_timers();
+  tarv->OnGame = false;
+}
+
+void Tmenu::FormKeyDown(const platform::KeyEvent& e) {
+  if (!e.alt) return;
+  if (e.key == 'K') {
+    stop_timers();
+    devkomp->show_modal();
+  } else if (e.key == 'S') {
+    // A starter kit at fixed prices; each purchase stands alone.
+    tarv->buy_device(2400, tarv->Hdd2, "винчестер");
+    tarv->buy_device(1780, tarv->Mb1i, "материнская плата");
+    tarv->buy_device(4000, tarv->Mon1, "монитор");
+    tarv->buy_device(2100, tarv->Pr1i, "процессор");
+    tarv->buy_device(680, tarv->Ram1, "озу");
+    tarv->buy_device(3400, tarv->Vid1g, "видео");
+  }
+}
+
+bool Tmenu::FormCloseQuery() {
+  if (platform::ask_yes_no("Завершение", "Вы действительно хотите выйти? \n Весь прогресс будет потерян."))
+    platform::app().terminate();
+  return false;
 }

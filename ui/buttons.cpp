@@ -56,3 +56,22 @@ void ButtonSet::idle_on_move(platform::Form& form) {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+platform::Label* add_caption(platform::Form& form, const std::string& name, const platform::Image& button,
+                             const std::string& text, platform::Color color) {
+  platform::Font font = form.font();
+  font.bold = true;
+  font.color = color;
+  const int line = font.height + 3;
+  const platform::Bounds place{button.left(), button.top() + (button.height() - line) / 2, button.width(), line};
+  auto* label = form.add<platform::Label>(name, place, text);
+  label->set_auto_size(false);
+  label->set_font(font);
+  label->set_alignment(platform::Alignment::Center);
+  label->set_bounds(place);
+  return label;
+}
+
+}  // namespace ui

@@ -46,3 +46,12 @@ class ButtonSet {
 };
 
 }  // namespace ui
+
+namespace ui {
+
+// A caption label laid over a button picture, centred across its width:
+// bold, transparent, in the given colour.
+platform::Label* add_caption(platform::Form& form, const std::string& name, const platform::Image& button,
+                             const std::string& text, platform::Color color = platform::clBlack);
+
+}  // namespace ui

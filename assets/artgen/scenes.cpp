@@ -109,7 +109,7 @@ void draw_background(Output& out) {
     p.fillRect(all, sky);
     stars(p, dice, QRectF(0, 18, size.width(), 300), 110);
 
-    const QPointF moon_at(612, 100);
+    const QPointF moon_at(488, 42);
     soft_light(p, moon_at, 150, kit::hsl(215, 0.50, 0.70, 0.16), all);
     p.drawImage(moon_at - QPointF(20, 20), crescent(40));
     soft_light(p, QPointF(378, 420), 420, kit::hsl(305, 0.40, 0.32, 0.22), all);

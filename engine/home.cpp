@@ -1,0 +1,75 @@
+// The flat: its name on the main screen, the mood cap and the monthly rent.
+#include <array>
+
+#include "engine/class.h"
+#include "engine/live.h"
+#include "screen/play.h"
+
+namespace {
+
+struct Flat {
+  const char* caption;
+  const char* hint;
+  uint32_t max_fun;
+  uint32_t rent;
+};
+
+constexpr std::array<Flat, 4> kFlats = {{
+    {"Общежитие", "Общежитие (макс. настроение - 30)", 30, 800},
+    {"Средний уровень", "Квартира среднего уровня (макс. настроение - 60)", 60, 1200},
+    {"Улучшенная планировка", "Квартира улучшенной планировки (макс. настроение - 80)", 80, 2000},
+    {"Евро квартира", "Квартира европейского уровня (макс. настроение - 100)", 100, 4000},
+}};
+
+const Flat* flat_of(int32_t home) { return home >= 0 && home < 4 ? &kFlats[static_cast<size_t>(home)] : nullptr; }
+
+}  // namespace
+
+void Ttarv::show_home() {
+  if (const Flat* flat = flat_of(Home)) {
+    menu->home->set_caption(flat->caption);
+    menu->Label17->set_hint(flat->hint);
+  }
+}
+
+void Ttarv::set_max_fun() {
+  if (const Flat* flat = flat_of(Home)) MaxFun = flat->max_fun;
+}
+
+void Ttarv::pay_rent() {
+  // A flat type outside the four (only from a broken data file) pays the
+  // dormitory's rent.
+  const Flat* flat = flat_of(Home);
+  const uint32_t rent = flat ? flat->rent : kFlats[0].rent;
+  if (HouseXN) {
+    if (rent < Money) {
+      Money -= rent;
+      live::write(*menu->money, Money);
+      show_message("Оплата за квартиру прошла успешно!");
+      add_fun(2);
+      add_xp(5);
+      write_log("Удалось оплатить счет за квартиру...");
+    } else {
+      show_message("Не удалось оплатить счет за квартиру! В следующем месяце придется платить по 2-ой ставке!");
+      rem_fun(2);
+      HouseXN = false;
+      write_log("Не удалось оплатить счет за квартиру в первый раз...");
+    }
+    return;
+  }
+  if (2 * rent < Money) {
+    Money -= 2 * rent;
+    live::write(*menu->money, Money);
+    show_message("Оплата за квартиру прошла успешно!");
+    add_xp(5);
+    HouseXN = true;
+    write_log("Удалось оплатить счет за квартиру...");
+  } else {
+    show_message("Не удалось оплатить счет за квартиру! У Вас заберут все деньги!");
+    Money = 10;
+    menu->money->set_caption("10");
+    rem_fun(2);
+    HouseXN = true;
+    write_log("Не удалось заплатить второй раз за квартиру...");
+  }
+}

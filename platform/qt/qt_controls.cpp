@@ -1,0 +1,111 @@
+// List boxes, popup menus and the question box on the toolkit.
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/qt/peers.h"
+#include "platform/qt/widgets.h"
+#include "platform/services.h"
+
+namespace platform {
+
+using ListWidget = Routed<QListWidget>;
+
+ListBox::ListBox(Form& owner, std::string name, Bounds bounds)
+    : Control(owner, std::move(name), bounds), font_(owner.font()) {
+  auto* w = new ListWidget(*this, owner.peer()->widget);
+  w->setSelectionMode(QAbstractItemView::SingleSelection);
+  QObject::connect(w, &QListWidget::currentRowChanged, [this](int row) { item_index_ = row; });
+  attach(std::make_unique<ControlPeer>(w));
+  refresh();
+}
+
+void ListBox::add(const std::string& line) {
+  items_.add(line);
+  refresh();
+}
+
+void ListBox::remove(int index) {
+  if (index < 0 || index >= count()) return;
+  items_.lines.erase(items_.lines.begin() + index);
+  if (item_index_ >= count()) item_index_ = count() - 1;
+  refresh();
+}
+
+void ListBox::clear() {
+  items_.clear();
+  item_index_ = -1;
+  refresh();
+}
+
+void ListBox::set_item_index(int index) {
+  item_index_ = index >= 0 && index < count() ? index : -1;
+  refresh();
+}
+
+void ListBox::set_color(Color color) {
+  color_ = color;
+  refresh();
+}
+
+void ListBox::set_font(const Font& font) {
+  font_ = font;
+  refresh();
+}
+
+void ListBox::refresh() {
+  auto* w = static_cast<QListWidget*>(peer()->widget.data());
+  if (!w) return;
+  const int keep = item_index_;
+  w->blockSignals(true);
+  w->clear();
+  for (const auto& line : items_.lines) w->addItem(QString::fromStdString(line));
+  w->setCurrentRow(keep);
+  w->blockSignals(false);
+  w->setFont(to_qfont(font_));
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Base, to_qcolor(color_));
+  pal.setColor(QPalette::Text, to_qcolor(font_.color));
+  w->setPalette(pal);
+}
+
+PopupMenu::Item& PopupMenu::add(std::string name, std::string caption, std::function<void()> on_click) {
+  items_.push_back({std::move(name), std::move(caption), std::move(on_click)});
+  return items_.back();
+}
+
+void PopupMenu::popup(int screen_x, int screen_y) {
+  popped_up_ = true;
+  if (services().modal_responder) return;  // a test chooses through choose()
+  QMenu menu(owner_.peer()->widget);
+  for (const auto& item : items_) {
+    QAction* action = menu.addAction(QString::fromStdString(item.caption));
+    action->setData(QString::fromStdString(item.name));
+  }
+  QAction* chosen = menu.exec(QPoint(screen_x, screen_y));
+  popped_up_ = false;
+  if (chosen) {
+    std::string name = chosen->data().toString().toStdString();
+    for (const auto& item : items_)
+      if (item.name == name && item.on_click) guarded(item.on_click);
+  }
+}
+
+void PopupMenu::choose(const std::string& item_name) {
+  if (!popped_up_) return;
+  popped_up_ = false;
+  for (const auto& item : items_)
+    if (item.name == item_name && item.on_click) guarded(item.on_click);
+}
+
+bool ask_yes_no(const std::string& caption, const std::string& text) {
+  if (services().question_box) return services().question_box(caption, text);
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No);
+  box.setTextFormat(Qt::PlainText);
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace platform

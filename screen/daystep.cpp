@@ -1,0 +1,84 @@
+// One tick of the day timer is one game day.
+#include <array>
+#include <string_view>
+
+#include "city/san.h"
+#include "engine/class.h"
+#include "engine/live.h"
+#include "platform/text.h"
+#include "screen/play.h"
+
+namespace {
+
+// The academic year, from September.
+struct MonthInfo {
+  std::string_view name;
+  int32_t roll_over;  // the day number that turns the month: its length + 1
+};
+constexpr std::array<MonthInfo, 12> kMonths = {{
+    {"Сентябрь", 31}, {"Октябрь", 32}, {"Ноябрь", 31}, {"Декабрь", 32}, {"Январь", 32}, {"Февраль", 30},
+    {"Март", 32}, {"Апрель", 31}, {"Май", 32}, {"Июнь", 31}, {"Июль", 32}, {"Август", 32},
+}};
+constexpr std::array<std::string_view, 7> kWeekdays = {"Среда",       "Четверг",     "Пятница", "Суббота",
+                                                       "Воскресенье", "Понедельник", "Вторник"};
+
+// Other writers move the date captions without the day step's indices (a hire
+// moves the day on, a sanatorium stay the month), so every lookup wraps.
+int32_t wrap(int32_t index, int32_t size) { return ((index % size) + size) % size; }
+
+void next_weekday(Tmenu& screen) {
+  tarv->Nday += 1;
+  screen.dow->set_caption(std::string(kWeekdays[static_cast<size_t>(wrap(tarv->Nday, 7))]));
+  if (screen.dow->caption() == "Вторник") tarv->Nday = -1;
+}
+
+}  // namespace
+
+void Tmenu::ttimeTimer() {
+  const std::string old_month = month->caption();
+  const uint32_t new_day = static_cast<uint32_t>(platform::str_to_int(day->caption())) + 1;
+  const int32_t year_number = platform::str_to_int(year->caption());
+  tarv->Student = year_number < 2011;
+  if (tarv->Car) tarv->car_accident();
+  live::write(*day, new_day);
+
+  if (new_day == payDay) {
+    tarv->add_money(tarv->Zp);
+    tarv->show_message("Получена зарплата в размере " + platform::uint_to_str(tarv->Zp) + " рублей.");
+  }
+  const std::string old_weekday = dow->caption();
+  if (payFare && old_weekday != "Суббота" && old_weekday != "Пятница" && old_month != "Июль" &&
+      old_month != "Август")
+    tarv->check_truancy();
+
+  // A day number that has passed the month's end (after a hire on its last
+  // day) turns the month just as the end itself does.
+  if (static_cast<int64_t>(new_day) < tarv->Mday) {
+    next_weekday(*this);
+    if (month->caption() == "Январь") {
+      if (!newYearDone) {
+        live::write(*year, static_cast<uint32_t>(year_number + 1));
+        newYearDone = true;
+        tarv->SanInThisYear = false;
+        sanatory->go->set_enabled(true);
+        sanatory->gol->set_enabled(true);
+      }
+    } else {
+      newYearDone = false;
+    }
+    if (month->caption() == "Август") tarv->Nmonth = -1;
+    for (const auto& m : kMonths)
+      if (month->caption() == m.name) tarv->Mday = m.roll_over;
+    return;
+  }
+
+  next_weekday(*this);
+  tarv->Nmonth = wrap(tarv->Nmonth + 1, 12);
+  month->set_caption(std::string(kMonths[static_cast<size_t>(tarv->Nmonth)].name));
+  check_study_year();
+  tarv->Doc = false;
+  day->set_caption("1");
+  tarv->Money = live::read_int(*money) + tarv->St;
+  live::write(*money, tarv->Money);
+  tarv->pay_rent();
+}

@@ -1,0 +1,36 @@
+// The university: the curriculum by academic year and the study timers.
+#include "engine/class.h"
+#include "platform/text.h"
+#include "screen/play.h"
+
+void Tmenu::check_study_year() {
+  const int32_t year_number = platform::str_to_int(year->caption());
+  if (month->caption() != "Сентябрь") return;
+  switch (year_number) {
+    case 2007: studyYear = 2; break;
+    case 2008: studyYear = 3; break;
+    case 2009: studyYear = 4; break;
+    case 2010: studyYear = 5; break;
+    default: studyYear = 0; break;
+  }
+  set_study_timers();
+}
+
+void Tmenu::set_study_timers() {
+  pas.set_enabled(studyYear == 2);
+  php.set_enabled(studyYear == 3);
+  cpp.set_enabled(studyYear == 4 || studyYear == 5);
+}
+
+// The skills these timers raise are not in the game yet; the timers already
+// run on the clock so that the curriculum is right from the first day.
+void Tmenu::cppTimer() {}
+void Tmenu::pasTimer() {}
+void Tmenu::phpTimer() {}
+void Tmenu::umTimerTimer() {}
+void Tmenu::cpp1levelTimer() {}
+void Tmenu::pas1levelTimer() {}
+void Tmenu::php1levelTimer() {}
+void Tmenu::cpp2levelTimer() {}
+void Tmenu::pas2levelTimer() {}
+void Tmenu::php2levelTimer() {}

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/windows.h"
+#include "engine/class.h"
+#include "platform/application.h"
+#include "platform/files.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+const std::vector<std::string> kClosingLines = {"Движок полностью инициализирован!",
+                                                "---------------------------------------"};
+
+class LoaderTest : public fixture::GameTest {
+ protected:
+  // The whole start-up with no config.pc beside the program.
+  void start_without_data_file() {
+    write_program_folder();
+    std::filesystem::remove(program_path("config.pc"));
+    create_game_windows();
+  }
+  // start_without_data_file builds the windows behind the fixture's back.
+  void TearDown() override { platform::app().destroy_forms(); }
+
+  bool plain_copy_left() const { return platform::file_exists(system_dir() + "/config.pc"); }
+  // The log in memory after the seven header lines.
+  std::vector<std::string> lines_after_header() const {
+    const auto& lines = tarv->log_lines.lines;
+    return lines.size() < 7 ? lines : std::vector<std::string>(lines.begin() + 7, lines.end());
+  }
+};
+
+std::string flag(bool on) { return on ? "1" : "0"; }
+
+// A sample from every group of fields, written the way the data file writes them.
+std::vector<std::pair<std::string, std::string>> sample_of(const Ttarv& t) {
+  return {
+      {"Bmax1", std::to_string(t.Bmax1)},
+      {"Money", std::to_string(t.Money)},
+      {"Home", std::to_string(t.Home)},
+      {"Fun", std::to_string(t.Fun)},
+      {"MaxFun", std::to_string(t.MaxFun)},
+      {"Health", std::to_string(t.Health)},
+      {"Mark", t.Mark},
+      {"Status", t.Status},
+      {"Mday", std::to_string(t.Mday)},
+      {"Car", flag(t.Car)},
+      {"CanCarPrice", std::to_string(t.CanCarPrice)},
+      {"Mboard", t.Mboard},
+      {"Mb1i", t.Mb1i},
+      {"Pr1i", t.Pr1i},
+      {"G9", t.G9},
+      {"Mb1ic", std::to_string(t.Mb1ic)},
+      {"Os1c", std::to_string(t.Os1c)},
+      {"HouseXN", flag(t.HouseXN)},
+      {"UmAddMax", std::to_string(t.UmAddMax)},
+      {"Student", flag(t.Student)},
+      {"Studing", flag(t.Studing)},
+  };
+}
+
+TEST_F(LoaderTest, GamesOwnDataLoadsIntoEveryGroupOfFields) {
+  ASSERT_GT(static_cast<unsigned char>(config.get("Status")[0]), 0x7F) << "the sample needs a Cyrillic text";
+  start_game();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  for (const auto& [key, value] : sample_of(*tarv)) EXPECT_EQ(value, config.get(key)) << key;
+  // The names are emptied during the load, not read from the file.
+  EXPECT_EQ(tarv->player_nick, "");
+  EXPECT_EQ(tarv->player_surname, "");
+  EXPECT_EQ(tarv->player_name, "");
+  EXPECT_EQ(lines_after_header(), kClosingLines);
+}
+
+TEST_F(LoaderTest, FoldersPointIntoTheProgramAndSystemFolders) {
+  start_game();
+  EXPECT_TRUE(tarv->buttons_dir.starts_with(program_path(""))) << tarv->buttons_dir;
+  EXPECT_TRUE(tarv->buttons_dir.ends_with("data/buttons/")) << tarv->buttons_dir;
+  EXPECT_TRUE(std::filesystem::is_directory(tarv->buttons_dir));
+  EXPECT_TRUE(std::filesystem::is_directory(tarv->images_dir));
+  EXPECT_TRUE(std::filesystem::is_directory(tarv->sounds_dir));
+  EXPECT_EQ(tarv->system_dir, system_dir());
+  EXPECT_EQ(tarv->log_path, system_dir() + "/TarvenLog.log");
+}
+
+TEST_F(LoaderTest, PlainCopyIsDeletedAfterASuccessfulLoad) {
+  start_game();
+  EXPECT_FALSE(plain_copy_left());
+}
+
+struct FailureCase {
+  const char* name;
+  std::function<void(fixture::ConfigMap&)> change;  // empty: no data file at all
+  size_t error_boxes;
+  bool closing_lines;
+  bool copy_left;
+  std::function<void(const Ttarv&, const fixture::ConfigMap&)> check;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class LoaderFailureTest : public LoaderTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(LoaderFailureTest, StopsAtTheFailingKeyAndKeepsWhatWasLoaded) {
+  const FailureCase& c = GetParam();
+  if (c.change) {
+    c.change(config);
+    start_game();
+  } else {
+    start_without_data_file();
+  }
+  EXPECT_EQ(platform::app().forms().size(), 58u);
+  EXPECT_EQ(errors.size(), c.error_boxes);
+  EXPECT_EQ(lines_after_header(), c.closing_lines ? kClosingLines : std::vector<std::string>{});
+  EXPECT_EQ(plain_copy_left(), c.copy_left);
+  c.check(*tarv, config);
+}
+
+const FailureCase kFailures[] = {
+    {"NoDataFile", nullptr, 1, false, false,
+     [](const Ttarv& t, const fixture::ConfigMap&) {
+       EXPECT_EQ(t.Money, 0u);
+       EXPECT_EQ(t.Fun, 0u);
+       EXPECT_EQ(t.Health, 0u);
+       for (const std::string* name : {&t.Mb1i, &t.Pr1a, &t.Ram1, &t.Vid1g, &t.Mon3, &t.Os1, &t.G9})
+         EXPECT_EQ(*name, "");
+       EXPECT_EQ(t.log_path, t.system_dir + "/TarvenLog.log");  // the log still works
+     }},
+    {"StudingMissing", [](fixture::ConfigMap& m) { m.remove("Studing"); }, 1, true, true,
+     [](const Ttarv& t, const fixture::ConfigMap& m) {
+       for (const auto& [key, value] : sample_of(t))
+         if (key != "Studing") {
+           EXPECT_EQ(value, m.get(key)) << key;
+         }
+       EXPECT_FALSE(t.Studing);
+     }},
+    {"MoneyNotANumber",
+     [](fixture::ConfigMap& m) {
+       int n = 1;
+       for (const char* key :
+            {"Cppbar", "Pasbar", "Phpbar", "Umbar", "Cpplev", "Paslev", "Phplev", "Umlev", "Bmax1", "Bmax2"})
+         m.set(key, std::to_string(n++));
+       m.set("Money", "abc");
+     },
+     1, false, true,
+     [](const Ttarv& t, const fixture::ConfigMap&) {
+       const std::vector<int64_t> before = {t.Cppbar, t.Pasbar, t.Phpbar, t.Umbar, t.Cpplev,
+                                            t.Paslev, t.Phplev, t.Umlev,  t.Bmax1, t.Bmax2};
+       EXPECT_EQ(before, (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+       EXPECT_EQ(t.Money, 0u);
+       EXPECT_EQ(t.Home, 0);
+       EXPECT_EQ(t.Fun, 0u);
+       EXPECT_EQ(t.Status, "");
+       EXPECT_EQ(t.Mb1i, "");
+       EXPECT_EQ(t.UmAddMax, 0u);
+     }},
+    {"NegativeMoney", [](fixture::ConfigMap& m) { m.set("Money", "-1"); }, 0, true, false,
+     [](const Ttarv& t, const fixture::ConfigMap&) { EXPECT_EQ(t.Money, 4294967295u); }},
+    {"TextKeyMissing", [](fixture::ConfigMap& m) { m.remove("Status"); }, 0, true, false,
+     [](const Ttarv& t, const fixture::ConfigMap& m) {
+       EXPECT_EQ(t.Status, "");
+       EXPECT_EQ(t.Mb1i, m.get("Mb1i"));  // the keys after it still load
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loader, LoaderFailureTest, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Conversion {
+  const char* key;
+  const char* value;
+  bool Ttarv::*field;
+  bool fails;
+  bool stored;
+};
+
+void PrintTo(const Conversion& c, std::ostream* os) { *os << c.key << "=" << c.value; }
+
+class LoaderConversionTest : public LoaderTest, public ::testing::WithParamInterface<Conversion> {};
+
+TEST_P(LoaderConversionTest, FlagKeysAcceptOnlyTheirOwnSpellings) {
+  const Conversion& c = GetParam();
+  config.set(c.key, c.value);
+  start_game();
+  EXPECT_EQ(errors.size(), c.fails ? 1u : 0u);
+  EXPECT_EQ(tarv->*c.field, c.stored);
+}
+
+// CanCar and Studing are numbers meaning a flag; the plain flags also take the words.
+const Conversion kConversions[] = {
+    {"CanCar", "5", &Ttarv::CanCar, false, true},    {"CanCar", "0", &Ttarv::CanCar, false, false},
+    {"CanCar", "true", &Ttarv::CanCar, true, false}, {"Studing", "5", &Ttarv::Studing, false, true},
+    {"Studing", "0", &Ttarv::Studing, false, false}, {"Studing", "true", &Ttarv::Studing, true, false},
+    {"Car", "TRUE", &Ttarv::Car, false, true},       {"Car", "false", &Ttarv::Car, false, false},
+    {"Car", "1", &Ttarv::Car, false, true},          {"Car", "0", &Ttarv::Car, false, false},
+    {"Car", "yes", &Ttarv::Car, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loader, LoaderConversionTest, ::testing::ValuesIn(kConversions),
+                         [](const auto& info) { return std::string(info.param.key) + "_" + info.param.value; });
+
+}  // namespace
