@@ -1,0 +1,67 @@
+// One game year on the virtual clock: 366 day steps with every timer of the
+// clock firing at its interval, message boxes answered at once.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/windows.h"
+#include "engine/class.h"
+#include "engine/live.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "screen/play.h"
+
+namespace {
+
+void BM_OneGameYear(benchmark::State& state) {
+  static const std::string system_dir = (std::filesystem::temp_directory_path() / "tarven-bench").string();
+  setenv("TARVEN_SYSTEM_DIR", system_dir.c_str(), 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::VirtualClock clock(1157184000000LL);
+    platform::Services& s = platform::services();
+    s.clock = &clock;
+    s.program_dir = TARVEN_BUILD_DIR;
+    s.modal_responder = [](platform::Form& box) { box.close(); };
+    s.error_box = [](const std::string& text) { std::fprintf(stderr, "error box: %s\n", text.c_str()); };
+    create_game_windows();
+    tarv->player_name = "Тест";
+    menu->show();
+    // Mood, health and money that last the whole year, so the game never ends.
+    tarv->Fun = tarv->Health = 1000000;
+    tarv->Money = 100000000;
+    live::write(*menu->funny, tarv->Fun);
+    live::write(*menu->hp, tarv->Health);
+    live::write(*menu->money, tarv->Money);
+    state.ResumeTiming();
+
+    for (int step = 0; step < 366; ++step) {
+      clock.advance(1500);
+      // The rent's mood bonus brings the mood down to the flat's cap; keep it up.
+      menu->funny->set_caption("1000");
+    }
+
+    state.PauseTiming();
+    const bool ended = platform::app().terminated();
+    platform::app().destroy_forms();
+    s = platform::Services{};
+    if (ended) {
+      state.SkipWithError("the game ended during the year");
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OneGameYear)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::app().initialize(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
