@@ -33,6 +33,102 @@ class ListBox : public Control {
   Font font_;
 };
 
+// A typed key as the edit sees it: a character (13 Enter, 8 Backspace).
+// A handler that sets reject keeps the character out of the text.
+struct KeyPress {
+  char32_t ch = 0;
+  bool reject = false;
+};
+
+// A one-line text field.
+class Edit : public Control {
+ public:
+  Edit(Form& owner, std::string name, Bounds bounds);
+
+  const std::string& text() const { return text_; }
+  void set_text(const std::string& text);
+  void set_color(Color color);
+  void set_font(const Font& font);
+  void set_focus();
+
+  std::function<void(KeyPress&)> on_key_press;
+  std::function<void()> on_change;
+
+  // From the toolkit: a typed character; returns false when it was rejected.
+  bool dispatch_key_press(char32_t ch);
+  void text_changed(const std::string& text);
+
+ private:
+  void refresh();
+  std::string text_;
+  Color color_ = clWhite;
+  Font font_;
+};
+
+// Several lines of text. Line breaks inside text() are CR LF, as the files
+// have them; a line break shows as one.
+class Memo : public Control {
+ public:
+  Memo(Form& owner, std::string name, Bounds bounds);
+
+  const std::string& text() const { return text_; }
+  void set_text(const std::string& text);
+  void append(const std::string& more);
+  void clear() { set_text(""); }
+  // The lines of a Windows-1251 file, joined by CR LF; raises Error when the
+  // file cannot be read.
+  void load_from_file(const std::string& path);
+  void set_color(Color color);
+  void set_font(const Font& font);
+  void set_read_only(bool on);
+  void set_vertical_scroll_bar(bool on);
+
+ private:
+  void refresh_style();
+  std::string text_;
+  Color color_ = clBlack;
+  Font font_;
+  bool read_only_ = false;
+  bool scroll_bar_ = false;
+};
+
+// A bar from min to max; the position stays within them.
+class ProgressBar : public Control {
+ public:
+  ProgressBar(Form& owner, std::string name, Bounds bounds, int min = 0, int max = 100);
+
+  int position() const { return position_; }
+  void set_position(int position);
+  int min() const { return min_; }
+  int max() const { return max_; }
+  void set_bar_color(Color color);
+  Color bar_color() const { return bar_color_; }
+
+ private:
+  void refresh();
+  int min_;
+  int max_;
+  int position_;
+  Color bar_color_ = clNavy;
+};
+
+// A raised plate with a centred caption.
+class Panel : public Control {
+ public:
+  Panel(Form& owner, std::string name, Bounds bounds, std::string caption);
+
+  const std::string& caption() const { return caption_; }
+  void set_caption(const std::string& caption);
+  void set_color(Color color);
+  void set_font(const Font& font);
+
+ private:
+  void refresh();
+  std::string caption_;
+  Color color_ = clNavy;
+  Font font_;
+};
+
 // A menu that pops up at a screen point; its items run their handlers when chosen.
 class PopupMenu {
  public:

@@ -40,6 +40,8 @@ class Control {
   void set_enabled(bool on);
   const std::string& hint() const { return hint_; }
   void set_hint(const std::string& hint);
+  // The pointing hand over links.
+  void set_hand_cursor(bool on);
 
   std::function<void(const MouseEvent&)> on_mouse_down;
   std::function<void(const MouseEvent&)> on_mouse_up;

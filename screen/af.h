@@ -3,7 +3,7 @@
 #include "ui/window.h"
 #include "platform/controls.h"
 
-// Poster.
+// The poster: announcements of coming goods and vacancies, each once, in order.
 class Tafisha : public ui::Window {
  public:
   Tafisha();

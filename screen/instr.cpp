@@ -1,7 +1,100 @@
 #include "screen/instr.h"
 
+#include "app/main.h"
+#include "engine/class.h"
+#include "screen/play.h"
+#include "screen/player.h"
+
 Tinst* inst = nullptr;
+
+namespace {
+
+// Bytes in the UTF-8 character that starts with this byte.
+size_t char_length(unsigned char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1; }
+
+}  // namespace
 
 Tinst::Tinst() : ui::Window("inst", 949, 643) {
   top = add_title("Инструктаж к игре \"Тарвен 2\"");
+  text = add<platform::Memo>("text", platform::Bounds{8, 24, 933, 562});
+  text->set_color(platform::clNavy);
+  text->set_read_only(true);
+  text->set_vertical_scroll_bar(true);
+  back = add<platform::Image>("back", platform::Bounds{320, 600, 120, 30});
+  next = add<platform::Image>("next", platform::Bounds{509, 600, 120, 30});
+  backl = ui::add_caption(*this, "backl", *back, "Назад");
+  nextl = ui::add_caption(*this, "nextl", *next, "Начать игру");
+  buttons_.add(back, "case", {backl}, [this] { backClick(); });
+  buttons_.add(next, "case", {nextl}, [this] { nextClick(); });
+  buttons_.idle_on_move(*this);
+  buttons_.idle_on_move(*top);
+  show_start_button(false);
+
+  writer.on_timer = [this] { writerTimer(); };
+  on_show = [this] { start_typing(); };
+  on_hide = [this] {
+    writer.set_enabled(false);
+    show_start_button(false);
+  };
+  on_key_down = [this](const platform::KeyEvent& e) {
+    if (e.key == platform::kKeyReturn && e.alt) show_all_at_once();
+  };
+}
+
+void Tinst::FormCreate() {
+  set_double_buffered(true);
+  text->set_color(platform::clBlack);
+  text->set_enabled(false);  // it only displays
+  buttons_.reset();
+}
+
+void Tinst::show_start_button(bool on) {
+  next->set_visible(on);
+  nextl->set_visible(on);
+}
+
+void Tinst::start_typing() {
+  full_text_.clear();
+  typed_chars_ = typed_bytes_ = 0;
+  text->load_from_file(tarv->program_dir + "instruct.pf");
+  full_text_ = text->text();
+  text->clear();
+  writer.set_enabled(true);
+}
+
+void Tinst::writerTimer() {
+  if (typed_bytes_ >= full_text_.size()) {
+    writer.set_enabled(false);
+    show_start_button(true);
+    return;
+  }
+  const size_t length = char_length(static_cast<unsigned char>(full_text_[typed_bytes_]));
+  text->append(full_text_.substr(typed_bytes_, length));
+  typed_bytes_ += length;
+  ++typed_chars_;
+}
+
+void Tinst::show_all_at_once() {
+  writer.set_enabled(false);
+  text->load_from_file(tarv->program_dir + "instruct.pf");
+  show_start_button(true);
+}
+
+void Tinst::backClick() {
+  hide();
+  init->show();
+}
+
+void Tinst::nextClick() {
+  tarv->player_name = init->name->text();
+  tarv->player_nick = init->nick->text();
+  tarv->player_surname = init->sname->text();
+  menu->show();
+  hide();
+  Form1->gamel->set_caption("Продолжить игру");
+  Form1->gamel->set_left(58);
+  tarv->write_log("Фамилия игрока: " + tarv->player_surname);
+  tarv->write_log("Имя игрока: " + tarv->player_name);
+  tarv->write_log("Ник-нейм игрока: " + tarv->player_nick);
+  tarv->write_log("---------------------------------------");
 }

@@ -1,13 +1,40 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/timer.h"
+#include "ui/buttons.h"
 #include "ui/window.h"
 
-// Instructions.
+// The instructions, typed out one character at a time before the game starts.
 class Tinst : public ui::Window {
  public:
   Tinst();
+  void FormCreate() override;
 
   platform::Label* top;
+  platform::Memo* text;
+  platform::Image* back;
+  platform::Label* backl;
+  platform::Image* next;
+  platform::Label* nextl;
+  platform::Timer writer{50};
+
+ private:
+  void start_typing();
+  void writerTimer();
+  void show_all_at_once();
+  void nextClick();
+  void backClick();
+  void show_start_button(bool on);
+
+  // The whole text and how much of it is on screen (in characters and bytes).
+  std::string full_text_;
+  size_t typed_chars_ = 0;
+  size_t typed_bytes_ = 0;
+  ui::ButtonSet buttons_{ui::Switching::WholeRow};
 };
 
 extern Tinst* inst;

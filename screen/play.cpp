@@ -80,6 +80,7 @@ void Tmenu::build_layout() {
   pm.add("N7", "Мини-игра", [this] {
     tarv->play_click();
     lines->show();
+    lines->prepare();
     hide();
     stop_timers();
   });

@@ -135,15 +135,17 @@ void draw_background(Output& out) {
     out.image_jpg(QStringLiteral("tarv.jpg"), img);
 }
 
-void draw_logo(Output& out) {
-    const QSize size(233, 120);
+namespace {
+
+// The game's name over a night skyline, as wide as the window asks.
+QImage logo_image(const QSize size) {
     const QRectF all(QPointF(0, 0), size);
     QImage img = kit::canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     kit::Dice dice(1952);
 
-    soft_light(p, QPointF(116, 56), 125, kit::hsl(226, 0.60, 0.30, 0.85), all);
+    soft_light(p, QPointF(size.width() / 2.0, 56), 125, kit::hsl(226, 0.60, 0.30, 0.85), all);
     skyline(p, dice, {92, 106, 8, 20, kit::hsl(240, 0.35, 0.13), {1.6, 2.0}, {4, 5}, 0.22, 0.7}, size.width(),
             size.height());
     QLinearGradient fade(0, 100, 0, size.height());
@@ -186,5 +188,12 @@ void draw_logo(Output& out) {
     gold.setColorAt(1, kit::hsl(28, 0.95, 0.46));
     kit::lettering(p, QPointF(dx, baseline + 4), two, digit, gold, kit::hsl(25, 0.8, 0.14), QColor(0, 0, 0, 200));
     p.end();
-    out.image_jpg(QStringLiteral("logo.jpg"), img);
+    return img;
+}
+
+}  // namespace
+
+void draw_logo(Output& out) {
+    out.image_jpg(QStringLiteral("logo.jpg"), logo_image(QSize(233, 120)));
+    out.image_jpg(QStringLiteral("infor_logo.jpg"), logo_image(QSize(309, 120)));
 }

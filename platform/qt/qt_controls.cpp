@@ -109,3 +109,4 @@ bool ask_yes_no(const std::string& caption, const std::string& text) {
 }
 
 }  // namespace platform
+

@@ -69,6 +69,10 @@ void Control::set_hint(const std::string& hint) {
   if (peer_ && peer_->widget) peer_->widget->setToolTip(q(hint));
 }
 
+void Control::set_hand_cursor(bool on) {
+  if (peer_ && peer_->widget) peer_->widget->setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
 void Control::dispatch_mouse_down(const MouseEvent& e) { run_guarded(on_mouse_down, e); }
 void Control::dispatch_mouse_up(const MouseEvent& e) { run_guarded(on_mouse_up, e); }
 void Control::dispatch_mouse_move(const MouseEvent& e) { run_guarded(on_mouse_move, e); }

@@ -1,0 +1,221 @@
+// Edits, memos, progress bars and panels on the toolkit.
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/qt/peers.h"
+#include "platform/qt/widgets.h"
+#include "platform/strings.h"
+
+namespace platform {
+namespace {
+
+class EditWidget : public Routed<QLineEdit> {
+ public:
+  EditWidget(Edit& edit, QWidget* parent) : Routed<QLineEdit>(edit, parent), edit_(edit) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    char32_t ch = 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+      ch = 13;
+    else if (e->key() == Qt::Key_Backspace)
+      ch = 8;
+    else if (!e->text().isEmpty() && e->text().at(0).isPrint())
+      ch = e->text().toUcs4().value(0);
+    if (ch != 0 && !edit_.dispatch_key_press(ch)) return;
+    if (ch == 13) return;  // one line: Enter types nothing
+    QLineEdit::keyPressEvent(e);
+  }
+
+ private:
+  Edit& edit_;
+};
+
+// Line breaks as the file has them (CR LF) show as one.
+QString displayed(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.remove(QLatin1Char('\r'));
+  return s;
+}
+
+void style(QWidget* w, Color background, const Font& font, QPalette::ColorRole base, QPalette::ColorRole fore) {
+  w->setFont(to_qfont(font));
+  QPalette pal = w->palette();
+  pal.setColor(base, to_qcolor(background));
+  pal.setColor(fore, to_qcolor(font.color));
+  pal.setColor(QPalette::Disabled, fore, to_qcolor(font.color));
+  pal.setColor(QPalette::Disabled, base, to_qcolor(background));
+  w->setPalette(pal);
+}
+
+}  // namespace
+
+Edit::Edit(Form& owner, std::string name, Bounds bounds) : Control(owner, std::move(name), bounds), font_(owner.font()) {
+  auto* w = new EditWidget(*this, owner.peer()->widget);
+  w->setFrame(false);
+  QObject::connect(w, &QLineEdit::textEdited, [this](const QString& t) { text_changed(t.toStdString()); });
+  attach(std::make_unique<ControlPeer>(w));
+  refresh();
+}
+
+void Edit::set_text(const std::string& text) {
+  text_ = text;
+  if (auto* w = static_cast<QLineEdit*>(peer()->widget.data())) w->setText(QString::fromStdString(text));
+  if (on_change) on_change();
+}
+
+void Edit::set_color(Color color) {
+  color_ = color;
+  refresh();
+}
+
+void Edit::set_font(const Font& font) {
+  font_ = font;
+  refresh();
+}
+
+void Edit::set_focus() {
+  if (peer()->widget) peer()->widget->setFocus();
+}
+
+bool Edit::dispatch_key_press(char32_t ch) {
+  KeyPress press{ch, false};
+  if (on_key_press) guarded([&] { on_key_press(press); });
+  return !press.reject;
+}
+
+void Edit::text_changed(const std::string& text) {
+  text_ = text;
+  if (on_change) guarded(on_change);
+}
+
+void Edit::refresh() {
+  if (auto* w = peer()->widget.data()) style(w, color_, font_, QPalette::Base, QPalette::Text);
+}
+
+Memo::Memo(Form& owner, std::string name, Bounds bounds) : Control(owner, std::move(name), bounds), font_(owner.font()) {
+  auto* w = new Routed<QPlainTextEdit>(*this, owner.peer()->widget);
+  w->setFrameShape(QFrame::NoFrame);
+  w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  attach(std::make_unique<ControlPeer>(w));
+  refresh_style();
+}
+
+void Memo::set_text(const std::string& text) {
+  auto* w = static_cast<QPlainTextEdit*>(peer()->widget.data());
+  const bool grows = text.size() > text_.size() && text.compare(0, text_.size(), text_) == 0;
+  const std::string added = grows ? text.substr(text_.size()) : std::string();
+  text_ = text;
+  if (!w) return;
+  if (grows) {  // typing: add only the new characters
+    w->moveCursor(QTextCursor::End);
+    w->insertPlainText(displayed(added));
+  } else {
+    w->setPlainText(displayed(text));
+  }
+  w->verticalScrollBar()->setValue(w->verticalScrollBar()->maximum());
+}
+
+void Memo::append(const std::string& more) { set_text(text_ + more); }
+
+void Memo::load_from_file(const std::string& path) {
+  StringList lines;
+  lines.load_from_file(path);
+  std::string joined;
+  for (size_t i = 0; i < lines.lines.size(); ++i) joined += (i ? "\r\n" : "") + lines.lines[i];
+  set_text(joined);
+}
+
+void Memo::set_color(Color color) {
+  color_ = color;
+  refresh_style();
+}
+void Memo::set_font(const Font& font) {
+  font_ = font;
+  refresh_style();
+}
+void Memo::set_read_only(bool on) {
+  read_only_ = on;
+  refresh_style();
+}
+void Memo::set_vertical_scroll_bar(bool on) {
+  scroll_bar_ = on;
+  refresh_style();
+}
+
+void Memo::refresh_style() {
+  auto* w = static_cast<QPlainTextEdit*>(peer()->widget.data());
+  if (!w) return;
+  style(w, color_, font_, QPalette::Base, QPalette::Text);
+  w->setReadOnly(read_only_);
+  w->setVerticalScrollBarPolicy(scroll_bar_ ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+ProgressBar::ProgressBar(Form& owner, std::string name, Bounds bounds, int min, int max)
+    : Control(owner, std::move(name), bounds), min_(min), max_(max), position_(min) {
+  auto* w = new Routed<QProgressBar>(*this, owner.peer()->widget);
+  w->setTextVisible(false);
+  attach(std::make_unique<ControlPeer>(w));
+  refresh();
+}
+
+void ProgressBar::set_position(int position) {
+  position_ = std::clamp(position, min_, max_);
+  refresh();
+}
+
+void ProgressBar::set_bar_color(Color color) {
+  bar_color_ = color;
+  refresh();
+}
+
+void ProgressBar::refresh() {
+  auto* w = static_cast<QProgressBar*>(peer()->widget.data());
+  if (!w) return;
+  w->setRange(min_, max_);
+  w->setValue(position_);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Highlight, to_qcolor(bar_color_));
+  w->setPalette(pal);
+}
+
+Panel::Panel(Form& owner, std::string name, Bounds bounds, std::string caption)
+    : Control(owner, std::move(name), bounds), caption_(std::move(caption)), font_(owner.font()) {
+  auto* w = new LabelWidget(*this, owner.peer()->widget);
+  w->setTextFormat(Qt::PlainText);
+  w->setAlignment(Qt::AlignCenter);
+  w->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  w->setLineWidth(2);
+  w->setAutoFillBackground(true);
+  attach(std::make_unique<ControlPeer>(w));
+  refresh();
+}
+
+void Panel::set_caption(const std::string& caption) {
+  caption_ = caption;
+  refresh();
+}
+void Panel::set_color(Color color) {
+  color_ = color;
+  refresh();
+}
+void Panel::set_font(const Font& font) {
+  font_ = font;
+  refresh();
+}
+
+void Panel::refresh() {
+  auto* w = static_cast<QLabel*>(peer()->widget.data());
+  if (!w) return;
+  w->setText(QString::fromStdString(caption_));
+  style(w, color_, font_, QPalette::Window, QPalette::WindowText);
+}
+
+}  // namespace platform
