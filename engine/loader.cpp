@@ -42,7 +42,10 @@ void store(Ttarv& state, const Key& key, const std::string& value) {
 }  // namespace
 
 void Ttarv::FormCreate() {
-  const std::string program = platform::program_folder();
+  // Without its trailing '/': each path below adds its own, and a tool or an
+  // error box should see a clean path.
+  std::string program = platform::program_folder();
+  program.pop_back();
   buttons_dir = program + "/data/buttons/";
   sounds_dir = program + "/data/sounds/";
   music_dir = program + "/data/music/";

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/main.h"
+#include "engine/class.h"
+#include "platform/application.h"
+#include "platform/files.h"
+#include "platform/testing.h"
+#include "platform/text.h"
+#include "screen/instr.h"
+#include "screen/play.h"
+#include "screen/player.h"
+#include "screen/qmes.h"
+#include "tests/screens/screen_fixture.h"
+
+namespace {
+
+using namespace platform::testing;
+using Names = std::vector<std::string>;
+using screens::last_messages;
+
+// The first `count` characters of a UTF-8 text.
+std::string first_chars(const std::string& text, size_t count) {
+  size_t end = 0;
+  for (size_t seen = 0; end < text.size(); ++end) {
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;
+    if (seen++ == count) break;
+  }
+  return text.substr(0, end);
+}
+
+size_t char_count(const std::string& text) {
+  size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+bool start_button_shown() { return inst->next->visible() && inst->nextl->visible(); }
+bool start_button_hidden() { return !inst->next->visible() && !inst->nextl->visible(); }
+
+class NewGameTest : public screens::ScreenTest {
+ protected:
+  NewGameTest() {
+    config.set("OnGame", "1");  // the data file's flag decides the save button only at program start
+    start_at_main_menu();
+  }
+};
+
+TEST_F(NewGameTest, NewGameLeadsThroughRegistrationAndInstructionsIntoTheRunningGame) {
+  EXPECT_EQ(Form1->gamel->caption(), "Начать новую игру");
+  EXPECT_EQ(Form1->gamel->left(), 50);
+  EXPECT_TRUE(Form1->save->enabled());
+
+  click(*Form1->game);
+  EXPECT_TRUE(init->visible());
+  EXPECT_FALSE(Form1->visible());
+
+  fill_registration("Иван", "Петров", "Ваня");
+  click(*init->next);
+  EXPECT_TRUE(inst->visible());
+  EXPECT_FALSE(init->visible());
+
+  key_down(*inst, platform::kKeyReturn, true);
+  click(*inst->next);
+  EXPECT_TRUE(menu->visible());
+  EXPECT_FALSE(inst->visible());
+  EXPECT_TRUE(menu->ttime.enabled());
+  EXPECT_EQ(tarv->player_name, "Иван");
+  EXPECT_EQ(tarv->player_surname, "Петров");
+  EXPECT_EQ(tarv->player_nick, "Ваня");
+  EXPECT_EQ(Form1->gamel->caption(), "Продолжить игру");
+  EXPECT_EQ(Form1->gamel->left(), 58);
+  EXPECT_EQ(last_messages(log_file_lines(), 4),
+            (Names{"Фамилия игрока: Петров", "Имя игрока: Иван", "Ник-нейм игрока: Ваня", std::string(39, '-')}));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(NewGameTest, MainMenuStopsTheGameAndItsFirstButtonContinuesIt) {
+  start_new_game();
+  click(*menu->main);
+  EXPECT_TRUE(Form1->visible());
+  EXPECT_FALSE(menu->visible());
+  EXPECT_FALSE(menu->ttime.enabled());
+  EXPECT_FALSE(Form1->save->enabled());
+  EXPECT_FALSE(Form1->savel->enabled());
+
+  click(*Form1->game);
+  EXPECT_TRUE(menu->visible());
+  EXPECT_FALSE(Form1->visible());
+  EXPECT_FALSE(init->visible());
+  EXPECT_TRUE(menu->ttime.enabled());
+  EXPECT_EQ(Form1->gamel->caption(), "Продолжить игру");
+}
+
+class RegistrationTest : public screens::ScreenTest {
+ protected:
+  RegistrationTest() {
+    start_at_main_menu();
+    click(*Form1->game);
+  }
+};
+
+TEST_F(RegistrationTest, NextWithAnEmptyFieldStaysSilently) {
+  struct Case {
+    const char* empty;
+    const char *name, *surname, *nick;
+  };
+  const std::vector<Case> cases = {
+      {"name", "", "Петров", "Ваня"}, {"surname", "Иван", "", "Ваня"}, {"nick", "Иван", "Петров", ""}};
+  for (const auto& c : cases) {
+    fill_registration(c.name, c.surname, c.nick);
+    click(*init->next);
+    init->sname->dispatch_key_press(13);
+    EXPECT_TRUE(init->visible()) << c.empty;
+    EXPECT_FALSE(inst->visible()) << c.empty;
+  }
+  EXPECT_TRUE(modal_windows.empty());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RegistrationTest, BlanksOnlyCountAsFilled) {
+  fill_registration(" ", "  ", " ");
+  click(*init->next);
+  EXPECT_TRUE(inst->visible());
+  EXPECT_FALSE(init->visible());
+}
+
+TEST_F(RegistrationTest, EnterInTheSurnameActsAsNext) {
+  fill_registration("Иван", "Петров", "Ваня");
+  sound.played.clear();
+  init->sname->dispatch_key_press(13);
+  EXPECT_TRUE(inst->visible());
+  EXPECT_FALSE(init->visible());
+  EXPECT_EQ(sound.played, Names{"click.wav"});
+}
+
+TEST_F(RegistrationTest, BackReturnsToTheMainMenu) {
+  click(*init->back);
+  EXPECT_TRUE(Form1->visible());
+  EXPECT_FALSE(init->visible());
+  EXPECT_EQ(Form1->gamel->caption(), "Начать новую игру");
+}
+
+class InstructionsTest : public screens::ScreenTest {
+ protected:
+  // A short text of our own: two Cyrillic letters, an empty line, one more.
+  const std::string full_text = "Да\r\n\r\nб";
+
+  InstructionsTest() {
+    start_at_main_menu();
+    platform::write_file_bytes(program_path("instruct.pf"), platform::utf8_to_cp1251("Да\r\n\r\nб\r\n"));
+    click(*Form1->game);
+    fill_registration("Иван", "Петров", "Ваня");
+  }
+};
+
+TEST_F(InstructionsTest, TypesOneCharacterEveryFiftyMillisecondsThenShowsTheStartButton) {
+  click(*init->next);
+  EXPECT_EQ(inst->text->text(), "");
+  const size_t length = char_count(full_text);
+  ASSERT_EQ(length, 7u);  // a line break is CR LF: two characters, two ticks
+  for (size_t ticks = 1; ticks <= length; ++ticks) {
+    clock.advance(50);
+    EXPECT_EQ(inst->text->text(), first_chars(full_text, ticks)) << ticks << " ticks";
+    EXPECT_TRUE(start_button_hidden()) << ticks << " ticks";
+  }
+  clock.advance(49);
+  EXPECT_TRUE(start_button_hidden());
+  clock.advance(1);
+  EXPECT_TRUE(start_button_shown());
+  EXPECT_FALSE(inst->writer.enabled());
+  EXPECT_EQ(inst->text->text(), full_text);
+}
+
+TEST_F(InstructionsTest, AltEnterShowsTheWholeTextAndTheStartButtonAtOnce) {
+  click(*init->next);
+  clock.advance(50);
+  key_down(*inst, platform::kKeyReturn);  // without Alt: nothing
+  EXPECT_EQ(inst->text->text(), "Д");
+  EXPECT_TRUE(start_button_hidden());
+  EXPECT_TRUE(inst->writer.enabled());
+
+  key_down(*inst, platform::kKeyReturn, true);
+  EXPECT_EQ(inst->text->text(), full_text);
+  EXPECT_TRUE(start_button_shown());
+  EXPECT_FALSE(inst->writer.enabled());
+  clock.advance(500);
+  EXPECT_EQ(inst->text->text(), full_text);
+}
+
+TEST_F(InstructionsTest, BackThenNextRetypesFromTheBeginning) {
+  click(*init->next);
+  key_down(*inst, platform::kKeyReturn, true);
+  click(*inst->back);
+  EXPECT_TRUE(init->visible());
+  EXPECT_FALSE(inst->visible());
+  EXPECT_EQ(init->sname->text(), "Петров");
+  clock.advance(500);  // nothing types while the instructions are away
+
+  click(*init->next);
+  EXPECT_EQ(inst->text->text(), "");
+  EXPECT_TRUE(start_button_hidden());
+  clock.advance(100);
+  EXPECT_EQ(inst->text->text(), "Да");
+  EXPECT_TRUE(start_button_hidden());
+}
+
+TEST_F(InstructionsTest, MissingTextFileGivesOneErrorBoxAndTypesNothing) {
+  std::filesystem::remove(program_path("instruct.pf"));
+  click(*init->next);
+  EXPECT_TRUE(inst->visible());
+  EXPECT_EQ(errors.size(), 1u);
+  clock.advance(1000);
+  EXPECT_EQ(inst->text->text(), "");
+  EXPECT_TRUE(start_button_hidden());
+
+  // Alt+Enter reads the file again and fails again.
+  key_down(*inst, platform::kKeyReturn, true);
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_TRUE(start_button_hidden());
+}
+
+class ExitQuestionTest : public screens::ScreenTest {
+ protected:
+  ExitQuestionTest() { start_at_main_menu(); }
+};
+
+TEST_F(ExitQuestionTest, NoKeepsTheGameGoingWithTheClockStopped) {
+  start_new_game();
+  click(*menu->main);
+  answer_next_modal([](platform::Form& box) {
+    EXPECT_EQ(&box, ques);
+    click(*ques->no);
+  });
+  click(*Form1->close);
+  EXPECT_FALSE(platform::app().terminated());
+  EXPECT_TRUE(Form1->visible());
+  EXPECT_FALSE(menu->ttime.enabled());
+  EXPECT_EQ(last_messages(log_file_lines(), 1), Names{"Подтверждение о выходе..."});
+}
+
+TEST_F(ExitQuestionTest, YesOnTheCrossEndsTheGameAndTheLogWithFiveLines) {
+  answer_next_modal([](platform::Form& box) {
+    EXPECT_EQ(&box, ques);
+    click(*ques->yes);
+  });
+  click(*Form1->exit);
+  EXPECT_TRUE(platform::app().terminated());
+  platform::app().destroy_forms();
+  EXPECT_EQ(last_messages(log_file_lines(), 5),
+            (Names{"Завершение игры, как terminate()", std::string(33, '/'), "Подтверждение о выходе...",
+                   "Завершение...", std::string(28, '=')}));
+}
+
+}  // namespace

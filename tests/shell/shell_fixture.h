@@ -1,0 +1,172 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/class.h"
+#include "platform/services.h"
+#include "platform/testing.h"
+#include "platform/timer.h"
+#include "screen/imes.h"
+#include "screen/message.h"
+#include "screen/play.h"
+#include "tests/support/game_fixture.h"
+
+namespace shell {
+
+using Texts = std::vector<std::string>;
+
+inline const Texts kMonths = {"Сентябрь", "Октябрь", "Ноябрь", "Декабрь", "Январь", "Февраль",
+                              "Март",     "Апрель",  "Май",    "Июнь",    "Июль",   "Август"};
+inline const Texts kWeekdays = {"Среда", "Четверг", "Пятница", "Суббота", "Воскресенье", "Понедельник", "Вторник"};
+
+// The timers that run whenever the main screen is shown with the flags it is created with.
+inline const Texts kAlwaysRunning = {"ttime", "tfun", "thp", "umTimer", "devt1", "soft1", "twork"};
+
+struct Date {
+  const char* day;
+  const char* dow;
+  const char* month;
+  const char* year;
+};
+
+// A roll that the test chooses; remembers every seed.
+class ScriptedRandom : public platform::Random {
+ public:
+  explicit ScriptedRandom(uint32_t value) : value(value) {}
+  void seed(uint32_t s) override { seeds.push_back(s); }
+  uint32_t below(uint32_t n) override { return n ? value % n : 0; }
+  uint32_t value;
+  std::vector<uint32_t> seeds;
+};
+
+class ShellTest : public fixture::GameTest {
+ protected:
+  // What the instructions' Next does: the player's names, then the main screen.
+  void enter_main_screen() {
+    start_game();
+    tarv->player_name = "Иван";
+    tarv->player_surname = "Петров";
+    tarv->player_nick = "vanya";
+    menu->show();
+  }
+
+  // The next box is the game message box with this text; `inside` runs while
+  // it is open, then OK closes it.
+  void expect_message(const std::string& text, std::function<void()> inside = nullptr) {
+    answer_next_modal([text, inside](platform::Form& box) {
+      EXPECT_EQ(box.name(), "mes") << text;
+      EXPECT_EQ(mes->text->caption(), text);
+      if (inside) inside();
+      platform::testing::click(*mes->ok);
+    });
+  }
+  void expect_messages(const Texts& texts) {
+    for (const auto& text : texts) expect_message(text);
+  }
+  // The same for the information box.
+  void expect_info(const std::string& text, std::function<void()> inside = nullptr) {
+    answer_next_modal([text, inside](platform::Form& box) {
+      EXPECT_EQ(box.name(), "mess") << text;
+      EXPECT_EQ(mess->text->caption(), text);
+      if (inside) inside();
+      platform::testing::click(*mess->ok);
+    });
+  }
+
+  // The log's event lines without their times.
+  Texts events() const {
+    Texts out;
+    if (!std::filesystem::exists(system_dir() + "/TarvenLog.log")) return out;  // nothing logged yet
+    for (const auto& line : log_file_lines()) {
+      const size_t separator = line.rfind("  -  ");
+      if (separator != std::string::npos) out.push_back(line.substr(0, separator));
+    }
+    return out;
+  }
+  long logged(const std::string& text) const {
+    const Texts all = events();
+    return std::count(all.begin(), all.end(), text);
+  }
+  // The last n event lines.
+  Texts last_events(size_t n) const {
+    const Texts all = events();
+    return Texts(all.end() - static_cast<long>(std::min(n, all.size())), all.end());
+  }
+  static Texts game_end_lines() { return {"Завершение игры, как terminate()", "/////////////////////////////////"}; }
+
+  static std::vector<std::pair<std::string, platform::Timer*>> clock_timers() {
+    return {{"ttime", &menu->ttime},
+            {"tfun", &menu->tfun},
+            {"thp", &menu->thp},
+            {"umTimer", &menu->umTimer},
+            {"devt1", &menu->devt1},
+            {"devt2", &menu->devt2},
+            {"devt3", &menu->devt3},
+            {"soft1", &menu->soft1},
+            {"soft2", &menu->soft2},
+            {"twork", &menu->twork},
+            {"cpp", &menu->cpp},
+            {"pas", &menu->pas},
+            {"php", &menu->php},
+            {"cpp1level", &menu->cpp1level},
+            {"pas1level", &menu->pas1level},
+            {"php1level", &menu->php1level},
+            {"cpp2level", &menu->cpp2level},
+            {"pas2level", &menu->pas2level},
+            {"php2level", &menu->php2level}};
+  }
+  static Texts running_timers() {
+    Texts on;
+    for (const auto& [name, timer] : clock_timers())
+      if (timer->enabled()) on.push_back(name);
+    return on;
+  }
+
+  // The date captions with the day step's own indices agreeing with them.
+  static void set_date(const Date& d) {
+    menu->day->set_caption(d.day);
+    menu->dow->set_caption(d.dow);
+    menu->month->set_caption(d.month);
+    menu->year->set_caption(d.year);
+    const auto weekday = std::find(kWeekdays.begin(), kWeekdays.end(), d.dow) - kWeekdays.begin();
+    const auto month = std::find(kMonths.begin(), kMonths.end(), d.month) - kMonths.begin();
+    static const int32_t kRollOver[12] = {31, 32, 31, 32, 32, 30, 32, 31, 32, 31, 32, 32};
+    tarv->Nday = d.dow == std::string("Вторник") ? -1 : static_cast<int32_t>(weekday);
+    tarv->Nmonth = d.month == std::string("Август") ? -1 : static_cast<int32_t>(month);
+    tarv->Mday = kRollOver[month];
+  }
+  static void expect_date(const Date& d) {
+    EXPECT_EQ(menu->day->caption(), d.day);
+    EXPECT_EQ(menu->dow->caption(), d.dow);
+    EXPECT_EQ(menu->month->caption(), d.month);
+    EXPECT_EQ(menu->year->caption(), d.year);
+  }
+
+  // The accident roll the random source will give.
+  void script_roll(uint32_t roll) {
+    random.value = roll;
+    platform::services().random = &random;
+  }
+
+  static constexpr int64_t kDay = 1500;  // one tick of the day timer
+  ScriptedRandom random{0};
+};
+
+// A test run once per row of a table, each in a game of its own.
+template <class Row>
+class ShellTableTest : public ShellTest, public ::testing::WithParamInterface<Row> {};
+
+template <class Row>
+std::string row_name(const ::testing::TestParamInfo<Row>& info) {
+  return info.param.name;
+}
+
+}  // namespace shell
