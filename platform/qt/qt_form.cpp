@@ -312,10 +312,9 @@ void Form::close() {
 }
 
 void Form::set_shape(const Image& background, Color key) {
-  if (background.empty()) return;
-  const QImage& img = background.picture()->image;
-  QColor keyed = to_qcolor(key);
-  QImage mask = img.createMaskFromColor(keyed.rgb(), Qt::MaskOutColor);
+  // The headless platform has no window shapes.
+  if (background.empty() || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  const QImage mask = background.picture()->image.createMaskFromColor(to_qcolor(key).rgb(), Qt::MaskOutColor);
   peer_->widget->setMask(QBitmap::fromImage(mask));
 }
 

@@ -1,0 +1,215 @@
+#include "platform/form.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/testing.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using platform::testing::shown_on_screen;
+using Events = std::vector<std::string>;
+
+// A window that records its show and hide handlers.
+class Probe : public platform::Form {
+ public:
+  Probe() : Probe(200, 120) {}
+  Events events;
+
+ protected:
+  Probe(int width, int height) : Form("probe", width, height) {
+    on_show = [this] { events.push_back("show"); };
+    on_hide = [this] { events.push_back("hide"); };
+  }
+};
+
+class WideProbe : public Probe {
+ public:
+  WideProbe() : Probe(400, 300) {}
+};
+
+class FormTest : public fixture::GameTest {
+ protected:
+  FormTest() {
+    platform::app().create_form(main);  // the first window created is the main window
+    platform::app().create_form(other);
+  }
+  ~FormTest() override { platform::app().destroy_forms(); }
+
+  Probe* main = nullptr;
+  WideProbe* other = nullptr;
+};
+
+TEST_F(FormTest, ShowAndHideRunTheirHandlersOnlyOnARealChange) {
+  main->hide();
+  main->show();
+  main->show();
+  EXPECT_TRUE(main->visible());
+  EXPECT_TRUE(shown_on_screen(*main));
+  main->hide();
+  main->hide();
+  EXPECT_FALSE(main->visible());
+  EXPECT_FALSE(shown_on_screen(*main));
+  EXPECT_EQ(main->events, (Events{"show", "hide"}));
+}
+
+TEST_F(FormTest, MinimisingRunsNoHideHandler) {
+  main->show();
+  platform::app().minimize();
+  EXPECT_TRUE(main->visible());
+  EXPECT_EQ(main->events, Events{"show"});
+}
+
+TEST_F(FormTest, WindowsAreFramelessAndCentredOnTheScreen) {
+  main->show();
+  other->show();
+  EXPECT_TRUE(platform::testing::frameless(*main));
+  EXPECT_TRUE(platform::testing::frameless(*other));
+  // Different sizes, one centre: the screen's.
+  EXPECT_NEAR(main->window_left() + main->width() / 2, other->window_left() + other->width() / 2, 1);
+  EXPECT_NEAR(main->window_top() + main->height() / 2, other->window_top() + other->height() / 2, 1);
+  EXPECT_GE(other->window_left(), 0);
+  EXPECT_GE(other->window_top(), 0);
+}
+
+TEST_F(FormTest, ModalShowIsAnsweredByTheResponderAndHidesAfterwards) {
+  bool seen_visible = false;
+  bool seen_modal = false;
+  answer_next_modal([&](platform::Form& form) {
+    EXPECT_EQ(&form, other);
+    seen_visible = form.visible() && shown_on_screen(form);
+    seen_modal = form.modal();
+    form.close();
+  });
+  other->show_modal();
+  EXPECT_TRUE(seen_visible);
+  EXPECT_TRUE(seen_modal);
+  EXPECT_EQ(modal_windows, Events{"probe"});
+  EXPECT_FALSE(other->visible());
+  EXPECT_FALSE(other->modal());
+  EXPECT_FALSE(shown_on_screen(*other));
+  EXPECT_EQ(other->events, (Events{"show", "hide"}));
+}
+
+TEST_F(FormTest, AModalWindowTheResponderLeavesOpenIsClosedAfterIt) {
+  answer_next_modal([](platform::Form&) {});
+  other->show_modal();
+  EXPECT_FALSE(other->visible());
+  EXPECT_FALSE(other->modal());
+}
+
+TEST_F(FormTest, AfterTerminateAModalShowReturnsAtOnce) {
+  platform::app().terminate();
+  other->show_modal();  // an unscripted responder call would fail the test
+  EXPECT_TRUE(modal_windows.empty());
+  EXPECT_FALSE(other->visible());
+  EXPECT_TRUE(other->events.empty());
+}
+
+TEST_F(FormTest, ClosingTheMainWindowTerminatesClosingAnotherHidesIt) {
+  main->show();
+  other->show();
+  other->close();
+  EXPECT_FALSE(other->visible());
+  EXPECT_FALSE(platform::app().terminated());
+  main->close();
+  EXPECT_TRUE(platform::app().terminated());
+}
+
+TEST_F(FormTest, TheWindowManagersCloseAsksTheCloseQuery) {
+  other->show();
+  bool allow = false;
+  other->on_close_query = [&] { return allow; };
+  platform::testing::request_close(*other);
+  EXPECT_TRUE(other->visible());
+  allow = true;
+  platform::testing::request_close(*other);
+  EXPECT_FALSE(other->visible());
+}
+
+class MouseTest : public FormTest {
+ protected:
+  MouseTest() {
+    main->show();
+    label->on_mouse_down = [this](const platform::MouseEvent& e) { record("down", e); };
+    label->on_mouse_up = [this](const platform::MouseEvent& e) { record("up", e); };
+    label->on_click = [this] { events.push_back("click"); };
+  }
+  void record(const char* what, const platform::MouseEvent& e) {
+    const char* button = e.button == platform::MouseButton::Left    ? " left"
+                         : e.button == platform::MouseButton::Right ? " right"
+                                                                    : " middle";
+    events.push_back(std::string(what) + button);
+  }
+
+  platform::Label* label = main->add<platform::Label>("label", platform::Bounds{10, 10, 60, 20}, "Нажми");
+  Events events;
+};
+
+TEST_F(MouseTest, AClickIsMouseDownClickMouseUp) {
+  platform::testing::click(*label);
+  EXPECT_EQ(events, (Events{"down left", "click", "up left"}));
+}
+
+TEST_F(MouseTest, OnlyALeftReleaseInsideTheControlClicks) {
+  using platform::MouseButton;
+  using namespace platform::testing;
+  mouse_down(*label, MouseButton::Right);
+  mouse_up(*label, MouseButton::Right);
+  mouse_down(*label, MouseButton::Middle);
+  mouse_up(*label, MouseButton::Middle);
+  mouse_down(*label);
+  mouse_up(*label, MouseButton::Left, -5, -5);  // released outside
+  EXPECT_EQ(events, (Events{"down right", "up right", "down middle", "up middle", "down left", "up left"}));
+  events.clear();
+  mouse_down(*label, MouseButton::Left, 2, 2);
+  mouse_up(*label, MouseButton::Left, 3, 3);
+  EXPECT_EQ(events, (Events{"down left", "click", "up left"}));
+}
+
+TEST_F(MouseTest, AnErrorInTheClickShowsTheBoxAndTheMouseUpStillArrives) {
+  label->on_click = [] { throw std::runtime_error("Сбой"); };
+  platform::testing::click(*label);
+  EXPECT_EQ(errors, Events{"Сбой."});
+  EXPECT_EQ(events, (Events{"down left", "up left"}));
+}
+
+TEST_F(MouseTest, ALabelShowsMarkupAsPlainText) {
+  label->set_caption("<b>x</b>");
+  EXPECT_EQ(label->caption(), "<b>x</b>");
+}
+
+TEST_F(FormTest, KeysArriveByPhysicalKeyWithTheirModifiers) {
+  std::vector<platform::KeyEvent> keys;
+  main->on_key_down = [&](const platform::KeyEvent& e) { keys.push_back(e); };
+  main->show();
+  struct Case {
+    const char* what;
+    std::function<void()> press;
+    uint16_t key;
+    bool alt;
+  };
+  using namespace platform::testing;
+  const std::vector<Case> cases = {
+      {"Alt+K", [&] { key_down(*main, 'K', true); }, 'K', true},
+      {"Alt+л on a Russian layout", [&] { key_down_cyrillic(*main, u'л', true); }, 'K', true},
+      {"й on a Russian layout", [&] { key_down_cyrillic(*main, u'й'); }, 'Q', false},
+      {"Enter", [&] { key_down(*main, platform::kKeyReturn); }, 13, false},
+  };
+  for (const auto& c : cases) {
+    keys.clear();
+    c.press();
+    ASSERT_EQ(keys.size(), 1u) << c.what;
+    EXPECT_EQ(keys[0].key, c.key) << c.what;
+    EXPECT_EQ(keys[0].alt, c.alt) << c.what;
+    EXPECT_FALSE(keys[0].ctrl) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+
+namespace {
+
+using platform::cp1251_to_utf8;
+using platform::utf8_to_cp1251;
+
+// Byte values taken from Python's cp1251 codec.
+TEST(Cp1251, KnownCharactersHaveTheCodecsBytes) {
+  struct Case {
+    const char* utf8;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"Ёё", "\xA8\xB8"}, {"№", "\xB9"}, {"«»", "\xAB\xBB"},
+      {"А", "\xC0"},      {"я", "\xFF"}, {"Привет", "\xCF\xF0\xE8\xE2\xE5\xF2"},
+      {"€", "\x88"},      {"—", "\x97"}, {"plain ASCII 123", "plain ASCII 123"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(utf8_to_cp1251(c.utf8), c.bytes) << c.utf8;
+    EXPECT_EQ(cp1251_to_utf8(c.bytes), c.utf8) << c.utf8;
+  }
+}
+
+TEST(Cp1251, EveryCyrillicLetterRoundTrips) {
+  const std::string letters = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя№«»";
+  const std::string bytes = utf8_to_cp1251(letters);
+  EXPECT_EQ(bytes.size(), 66u + 3u);  // one byte per character
+  EXPECT_EQ(bytes.find('?'), std::string::npos);
+  EXPECT_EQ(cp1251_to_utf8(bytes), letters);
+  EXPECT_TRUE(platform::fits_cp1251(letters));
+}
+
+TEST(Cp1251, EveryByteAbove0x7FRoundTrips) {
+  std::string bytes;
+  for (int b = 0x80; b <= 0xFF; ++b) bytes += static_cast<char>(b);
+  EXPECT_EQ(utf8_to_cp1251(cp1251_to_utf8(bytes)), bytes);
+}
+
+TEST(Cp1251, CharacterOutsideTheCodePageBecomesQuestionMark) {
+  EXPECT_EQ(utf8_to_cp1251("a中b"), "a?b");
+  EXPECT_EQ(utf8_to_cp1251("Ω"), "?");
+  EXPECT_FALSE(platform::fits_cp1251("Ω"));
+}
+
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> out;
+  platform::split_lines(text, [&](std::string_view line) { out.emplace_back(line); });
+  return out;
+}
+
+TEST(SplitLines, BreaksAtCrLfAndCrLfWithoutAddingAFinalEmptyLine) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(lines_of("a\rb\nc\r\nd"), (Lines{"a", "b", "c", "d"}));
+  EXPECT_EQ(lines_of("a\r\n"), (Lines{"a"}));
+  EXPECT_EQ(lines_of("a\n\nb\n"), (Lines{"a", "", "b"}));
+  EXPECT_EQ(lines_of("a\n\r\nb"), (Lines{"a", "", "b"}));  // LF then CRLF: two breaks
+  EXPECT_EQ(lines_of(""), Lines{});
+}
+
+TEST(StrToInt, AcceptsTheWholeSigned32BitRange) {
+  EXPECT_EQ(platform::str_to_int("0"), 0);
+  EXPECT_EQ(platform::str_to_int("-2147483648"), INT32_MIN);
+  EXPECT_EQ(platform::str_to_int("2147483647"), INT32_MAX);
+  EXPECT_EQ(platform::str_to_int("-17"), -17);
+  EXPECT_EQ(platform::str_to_int("007"), 7);
+}
+
+TEST(StrToInt, RejectsAnythingButASignAndDigits) {
+  for (const char* text :
+       {"2147483648", "-2147483649", "99999999999999999999", "", " 1", "1 ", "1.5", "abc", "+", "-", "0x10", "1e3"}) {
+    EXPECT_THROW(platform::str_to_int(text), platform::Error) << '"' << text << '"';
+  }
+}
+
+TEST(StrToFloatTrunc, TruncatesTowardZero) {
+  struct Case {
+    const char* text;
+    int64_t value;
+  };
+  for (const auto& c : std::vector<Case>{
+           {"12.9", 12}, {"-12.9", -12}, {"3,7", 3}, {"1e3", 1000}, {"0.99", 0}, {"-0.5", 0}, {"42", 42}}) {
+    EXPECT_EQ(platform::str_to_float_trunc(c.text), c.value) << c.text;
+  }
+}
+
+TEST(StrToFloatTrunc, RejectsText) {
+  for (const char* text : {"abc", "", "1.2.3", "e5"}) {
+    EXPECT_THROW(platform::str_to_float_trunc(text), platform::Error) << '"' << text << '"';
+  }
+}
+
+TEST(StrToBool, ReadsNumbersAndTheWordsInAnyCase) {
+  struct Case {
+    const char* text;
+    bool value;
+  };
+  for (const auto& c : std::vector<Case>{{"0", false},
+                                         {"1", true},
+                                         {"2", true},
+                                         {"-1", true},
+                                         {"0.5", true},
+                                         {"true", true},
+                                         {"TRUE", true},
+                                         {"False", false}}) {
+    EXPECT_EQ(platform::str_to_bool(c.text), c.value) << c.text;
+  }
+}
+
+TEST(StrToBool, RejectsOtherWords) {
+  for (const char* text : {"yes", "", "on", "truth"}) {
+    EXPECT_THROW(platform::str_to_bool(text), platform::Error) << '"' << text << '"';
+  }
+}
+
+}  // namespace
