@@ -22,5 +22,7 @@ void request_close(Form& form);
 // True when the widget is on screen (not just flagged visible by the game).
 bool shown_on_screen(const Form& form);
 bool frameless(const Form& form);
+// True when the point of the window is part of its shape (every point of an unshaped window).
+bool shape_covers(const Form& form, int x, int y);
 
 }  // namespace platform::testing

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/form.h"
@@ -43,6 +44,7 @@ struct FormPeer {
   ~FormPeer() { delete widget; }
   FormWidget* widget;
   QEventLoop* loop = nullptr;
+  QRegion shape;  // empty: the whole window
 };
 
 struct ControlPeer {

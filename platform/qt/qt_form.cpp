@@ -312,10 +312,12 @@ void Form::close() {
 }
 
 void Form::set_shape(const Image& background, Color key) {
+  if (background.empty()) return;
+  // Pixels of the key colour fall out of the window; the rest stays.
+  const QImage mask = background.picture()->image.createMaskFromColor(to_qcolor(key).rgb(), Qt::MaskInColor);
+  peer_->shape = QRegion(QBitmap::fromImage(mask));
   // The headless platform has no window shapes.
-  if (background.empty() || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-  const QImage mask = background.picture()->image.createMaskFromColor(to_qcolor(key).rgb(), Qt::MaskOutColor);
-  peer_->widget->setMask(QBitmap::fromImage(mask));
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) peer_->widget->setMask(peer_->shape);
 }
 
 void Form::start_move() {

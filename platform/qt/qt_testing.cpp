@@ -75,4 +75,9 @@ bool shown_on_screen(const Form& form) { return form.peer()->widget->isVisible()
 
 bool frameless(const Form& form) { return form.peer()->widget->windowFlags() & Qt::FramelessWindowHint; }
 
+bool shape_covers(const Form& form, int x, int y) {
+  const QRegion& shape = form.peer()->shape;
+  return shape.isEmpty() || shape.contains(QPoint(x, y));
+}
+
 }  // namespace platform::testing

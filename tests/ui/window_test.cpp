@@ -9,6 +9,9 @@
 #include "platform/testing.h"
 #include "screen/af.h"
 #include "screen/gamer.h"
+#include "screen/imes.h"
+#include "screen/message.h"
+#include "screen/qmes.h"
 #include "screen/play.h"
 #include "tests/support/game_fixture.h"
 
@@ -83,6 +86,14 @@ TEST_F(WindowTest, APressOnAButtonDoesNotMoveTheWindow) {
   mouse_down(*Form1->load);
   mouse_down(*Form1->loadl);
   EXPECT_TRUE(moved_windows.empty());
+}
+
+TEST_F(WindowTest, MessageBoxesTakeTheShapeOfTheirBackgroundWithoutTheRedMargins) {
+  for (platform::Form* box : std::initializer_list<platform::Form*>{mes, mess, ques}) {
+    EXPECT_FALSE(shape_covers(*box, 0, 0)) << box->name() << ": the corner is pure red margin";
+    EXPECT_TRUE(shape_covers(*box, box->width() / 2, box->height() / 2)) << box->name();
+  }
+  EXPECT_TRUE(shape_covers(*menu, 0, 0)) << "an unshaped window is whole";
 }
 
 }  // namespace
