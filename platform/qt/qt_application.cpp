@@ -34,7 +34,7 @@ void Application::run() {
 void Application::terminate() {
   terminated_ = true;
   for (auto it = modal_quits_.rbegin(); it != modal_quits_.rend(); ++it) (*it)();
-  QCoreApplication::quit();
+  QCoreApplication::exit(0);  // not quit(): that asks every window to close first
 }
 
 void Application::process_messages() { QCoreApplication::processEvents(); }

@@ -1,6 +1,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 
 #include "platform/qt/peers.h"
@@ -64,6 +65,10 @@ void key_down_cyrillic(Form& form, char16_t letter, bool alt) {
   QKeyEvent e(QEvent::KeyPress, QChar(letter).toUpper().unicode(), alt ? Qt::AltModifier : Qt::NoModifier,
               QString(QChar(letter)));
   QCoreApplication::sendEvent(widget(form), &e);
+}
+
+void post_to_loop(std::function<void()> call) {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 
 void request_close(Form& form) {

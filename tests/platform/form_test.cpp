@@ -112,6 +112,24 @@ TEST_F(FormTest, AfterTerminateAModalShowReturnsAtOnce) {
   EXPECT_TRUE(other->events.empty());
 }
 
+// The real loops, not the test responder: terminate from inside a modal
+// window ends the modal loop and then the main loop, even while a window
+// refuses to close.
+TEST_F(FormTest, TerminateEndsTheModalLoopAndTheMainLoop) {
+  platform::services().modal_responder = nullptr;
+  main->on_close_query = [] { return false; };
+  bool modal_returned = false;
+  platform::testing::post_to_loop([&] {
+    platform::testing::post_to_loop([] { platform::app().terminate(); });
+    other->show_modal();
+    modal_returned = true;
+  });
+  platform::app().run();
+  EXPECT_TRUE(modal_returned);
+  EXPECT_TRUE(platform::app().terminated());
+  EXPECT_FALSE(other->visible());
+}
+
 TEST_F(FormTest, ClosingTheMainWindowTerminatesClosingAnotherHidesIt) {
   main->show();
   other->show();
