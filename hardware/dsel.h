@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "ui/chooser.h"
 
-// Computer-shop department chooser.
-class Tdevsel : public ui::Window {
+// The computer shop's entrance: ten departments.
+class Tdevsel : public ui::Chooser {
  public:
   Tdevsel();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tdevsel* devsel;

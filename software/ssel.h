@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "ui/chooser.h"
 
-// Software-shop department chooser.
-class Tsoftsel : public ui::Window {
+// The software shop's entrance: four departments.
+class Tsoftsel : public ui::Chooser {
  public:
   Tsoftsel();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tsoftsel* softsel;
