@@ -59,10 +59,12 @@
 #include "city/agenstvo.h"
 #include "career/devskills.h"
 #include "platform/application.h"
+#include "platform/files.h"
 
 void create_game_windows() {
   platform::Application& app = platform::app();
   app.set_title(kGameTitle);
+  app.set_icon(platform::program_folder() + "data/images/ico.bmp");
   // The order matters: the main menu first becomes the main window, and the
   // game state second is loaded before any window that reads it is created.
   app.create_form(Form1);

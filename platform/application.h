@@ -23,6 +23,8 @@ class Application {
   void initialize(int& argc, char** argv);
 
   void set_title(const std::string& title) { title_ = title; }
+  // The picture of the application in the task bar and window lists.
+  void set_icon(const std::string& picture_path);
   const std::string& title() const { return title_; }
 
   // Builds the window, makes the first one created the main window, and runs

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -23,6 +24,10 @@ void Application::initialize(int& argc, char** argv) {
   if (QApplication::instance()) return;
   auto* qapp = new QApplication(argc, argv);  // lives for the whole process
   qapp->setQuitOnLastWindowClosed(false);
+}
+
+void Application::set_icon(const std::string& picture_path) {
+  QApplication::setWindowIcon(QIcon(QString::fromStdString(picture_path)));
 }
 
 void Application::run() {
