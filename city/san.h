@@ -7,6 +7,7 @@
 class Tsanatory : public ui::Window {
  public:
   Tsanatory();
+  void FormCreate() override;
 
   platform::Label* top;
   platform::Label* close;

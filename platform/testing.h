@@ -13,6 +13,8 @@ void mouse_down(Control& control, MouseButton button = MouseButton::Left, int x 
 void mouse_up(Control& control, MouseButton button = MouseButton::Left, int x = 1, int y = 1);
 // Press and release inside the control: mouse-down, click, mouse-up.
 void click(Control& control);
+// Two quick left clicks, as the toolkit reports them: press, release, double-click, release.
+void double_click(Control& control);
 void mouse_move(Form& form, int x = 1, int y = 1);
 void mouse_down(Form& form, MouseButton button = MouseButton::Left, int x = 1, int y = 1);
 void key_down(Form& form, uint16_t key, bool alt = false, bool ctrl = false, bool shift = false);

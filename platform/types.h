@@ -28,8 +28,10 @@ enum class MouseButton { Left, Right, Middle };
 
 struct MouseEvent {
   MouseButton button = MouseButton::Left;
-  int x = 0;
+  int x = 0;  // in the control
   int y = 0;
+  int screen_x = 0;
+  int screen_y = 0;
   bool shift = false;
   bool ctrl = false;
   bool alt = false;

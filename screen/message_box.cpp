@@ -17,6 +17,10 @@ MessageBox::MessageBox(const Layout& layout) : ui::Window(layout.name, layout.wi
   buttons_.add(ok, "mes", {okl}, [this] { okClick(); });
   buttons_.idle_on_move(*Image1);
   buttons_.idle_on_move(*text);
+  if (layout.heading_idles_button) {
+    buttons_.idle_on_move(*Image2);
+    buttons_.idle_on_move(*Label1);
+  }
   for (platform::Control* c : {static_cast<platform::Control*>(Image1), static_cast<platform::Control*>(Image2),
                                static_cast<platform::Control*>(Label1), static_cast<platform::Control*>(text)})
     ui::make_drag_handle(*c);

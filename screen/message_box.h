@@ -18,6 +18,7 @@ class MessageBox : public ui::Window {
     platform::Bounds text;
     int ok_left, ok_top;
     platform::Color ok_caption_color;
+    bool heading_idles_button;  // the icon and heading idle the OK button too
   };
   explicit MessageBox(const Layout& layout);
   void FormCreate() override;

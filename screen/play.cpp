@@ -57,7 +57,7 @@ Tmenu::Tmenu() : ui::Window("menu", 756, 566) {
 platform::Label* Tmenu::add_text(const std::string& label_name, int left, int top_edge, const std::string& caption) {
   auto* label = add<platform::Label>(label_name, platform::Bounds{left, top_edge, 0, 0}, caption);
   ui::make_drag_handle(*label);
-  buttons_.idle_on_move(*label);
+  label->on_mouse_move = [this](const platform::MouseEvent&) { reset_buttons(); };
   return label;
 }
 
@@ -180,15 +180,15 @@ void Tmenu::bind_buttons() {
   quick_.add(qload, "ql", {}, nullptr);
   quick_.add(qexit, "qe", {}, [] { tarv->ask_exit(); });
 
-  buttons_.idle_on_move(*wnd);
-  buttons_.idle_on_move(*top);
+  for (platform::Control* c : {static_cast<platform::Control*>(wnd), static_cast<platform::Control*>(top)})
+    c->on_mouse_move = [this](const platform::MouseEvent&) { reset_buttons(); };
   for (platform::Control* c : {static_cast<platform::Control*>(wnd), static_cast<platform::Control*>(smile)})
     ui::make_drag_handle(*c);
   ico->on_mouse_down = [this](const platform::MouseEvent& e) {
     if (e.button == platform::MouseButton::Left)
       start_move();
     else if (e.button == platform::MouseButton::Right)
-      pm.popup(1, 1);
+      pm.popup(e.screen_x, e.screen_y);  // where the pointer is, as popup menus do
   };
   ico->on_click = [this] { pm.popup(1, 1); };
 }
@@ -212,6 +212,10 @@ void Tmenu::FormCreate() {
   set_double_buffered(true);
   wnd->load(tarv->images_dir + "tarv.jpg");
   ico->load(tarv->images_dir + "ico.bmp");
+  reset_buttons();
+}
+
+void Tmenu::reset_buttons() {
   buttons_.reset();
   quick_.reset();
 }

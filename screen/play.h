@@ -20,6 +20,8 @@ class Tmenu : public ui::Window {
   // The mood picture by the mood value, and the mood caption lowered to the cap.
   void show_mood();
   void cap_mood();
+  // The idle picture into every button and quick icon.
+  void reset_buttons();
   // The university curriculum by the academic year, and its timer.
   void check_study_year();
   void set_study_timers();

@@ -32,7 +32,7 @@ void Application::set_icon(const std::string& picture_path) {
 
 void Application::run() {
   if (terminated_) return;
-  if (Form* main = main_form()) main->show();
+  if (Form* main = main_form()) guarded([main] { main->show(); });
   if (!terminated_) QApplication::exec();
 }
 

@@ -258,14 +258,14 @@ void Form::show() {
     w->raise();
     w->activateWindow();
   }
-  if (on_show) on_show();
+  if (on_show) guarded(on_show);  // an error there stops the handler, not the caller
 }
 
 void Form::hide() {
   if (!visible_) return;
   visible_ = false;
   peer_->widget->hide();
-  if (on_hide) on_hide();
+  if (on_hide) guarded(on_hide);
 }
 
 int Form::show_modal() {

@@ -39,6 +39,12 @@ void click(Control& control) {
   mouse_down(control);
   mouse_up(control);
 }
+void double_click(Control& control) {
+  click(control);
+  send_mouse(widget(control), QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, 1, 1);
+  mouse_up(control);
+}
+
 void mouse_move(Form& form, int x, int y) {
   send_mouse(widget(form), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, x, y);
 }

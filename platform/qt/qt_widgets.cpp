@@ -31,6 +31,9 @@ MouseEvent to_mouse_event(const QMouseEvent* e) {
   QPoint p = e->position().toPoint();
   m.x = p.x();
   m.y = p.y();
+  const QPoint g = e->globalPosition().toPoint();
+  m.screen_x = g.x();
+  m.screen_y = g.y();
   m.shift = e->modifiers() & Qt::ShiftModifier;
   m.ctrl = e->modifiers() & Qt::ControlModifier;
   m.alt = e->modifiers() & Qt::AltModifier;
@@ -115,7 +118,7 @@ void MouseRouter::release(QWidget* self, QMouseEvent* e) {
 void MouseRouter::move(QMouseEvent* e) { control_.dispatch_mouse_move(to_mouse_event(e)); }
 
 void MouseRouter::double_click(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) left_down_ = true;
+  // The second press of a double click is no new click: an action runs once.
   control_.dispatch_dbl_click();
   control_.dispatch_mouse_down(to_mouse_event(e));
 }

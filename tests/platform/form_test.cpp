@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -169,6 +171,14 @@ class MouseTest : public FormTest {
   platform::Label* label = main->add<platform::Label>("label", platform::Bounds{10, 10, 60, 20}, "Нажми");
   Events events;
 };
+
+TEST_F(MouseTest, ADoubleClickRunsTheClickOnce) {
+  int double_clicks = 0;
+  label->on_dbl_click = [&] { ++double_clicks; };
+  platform::testing::double_click(*label);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "click"), 1);
+  EXPECT_EQ(double_clicks, 1);
+}
 
 TEST_F(MouseTest, AClickIsMouseDownClickMouseUp) {
   platform::testing::click(*label);

@@ -212,6 +212,7 @@ TEST_F(InstructionsTest, MissingTextFileGivesOneErrorBoxAndTypesNothing) {
   std::filesystem::remove(program_path("instruct.pf"));
   click(*init->next);
   EXPECT_TRUE(inst->visible());
+  EXPECT_FALSE(init->visible()) << "the error stops the show handler, not the Next that showed it";
   EXPECT_EQ(errors.size(), 1u);
   clock.advance(1000);
   EXPECT_EQ(inst->text->text(), "");

@@ -9,6 +9,8 @@
 #include "app/main.h"
 #include "platform/files.h"
 #include "platform/testing.h"
+#include "screen/message.h"
+#include "screen/play.h"
 #include "tests/support/game_fixture.h"
 #include "ui/window.h"
 
@@ -134,6 +136,32 @@ TEST_F(SingleButtonsTest, OnlyTheButtonUnderThePointerChanges) {
     EXPECT_EQ(picture(window.b), c.b_after_release_of_a) << c.mode_name;
     mouse_move(window);
     EXPECT_EQ(picture(window.b), "main_1.jpg") << c.mode_name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class OtherButtonsTest : public fixture::GameTest {
+ protected:
+  OtherButtonsTest() { start_game(); }
+};
+
+TEST_F(OtherButtonsTest, TheMainScreensBackgroundIdlesTheQuickIconsToo) {
+  platform::testing::mouse_move(*menu->qexit);
+  ASSERT_TRUE(menu->qexit->file().ends_with("qe_2.bmp"));
+  platform::testing::mouse_move(*menu->wnd);
+  EXPECT_TRUE(menu->qexit->file().ends_with("qe_1.bmp"));
+}
+
+TEST_F(OtherButtonsTest, TheInformationBoxIdlesItsButtonOverItsHeadingAndIcon) {
+  for (platform::Control* calm : {static_cast<platform::Control*>(mess->Label1),
+                                  static_cast<platform::Control*>(mess->Image2)}) {
+    platform::testing::mouse_move(*mess->ok);
+    ASSERT_TRUE(mess->ok->file().ends_with("mes_2.jpg"));
+    platform::testing::mouse_move(*calm);
+    EXPECT_TRUE(mess->ok->file().ends_with("mes_1.jpg")) << calm->name();
   }
 }
 
