@@ -2,10 +2,8 @@
 // clock firing at its interval, message boxes answered at once.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/windows.h"
+#include "bench/support.h"
 #include "engine/class.h"
 #include "engine/live.h"
 #include "platform/application.h"
@@ -16,16 +14,12 @@
 namespace {
 
 void BM_OneGameYear(benchmark::State& state) {
-  static const std::string system_dir = (std::filesystem::temp_directory_path() / "tarven-bench").string();
-  setenv("TARVEN_SYSTEM_DIR", system_dir.c_str(), 1);
   for (auto _ : state) {
     state.PauseTiming();
     platform::VirtualClock clock(1157184000000LL);
+    bench::use_build_folder(clock);
     platform::Services& s = platform::services();
-    s.clock = &clock;
-    s.program_dir = TARVEN_BUILD_DIR;
     s.modal_responder = [](platform::Form& box) { box.close(); };
-    s.error_box = [](const std::string& text) { std::fprintf(stderr, "error box: %s\n", text.c_str()); };
     create_game_windows();
     tarv->player_name = "Тест";
     menu->show();
@@ -58,10 +52,4 @@ BENCHMARK(BM_OneGameYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::app().initialize(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -2,11 +2,9 @@
 // and the cost of one image-button picture change under the pointer.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/main.h"
 #include "app/windows.h"
+#include "bench/support.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/services.h"
@@ -15,19 +13,9 @@
 
 namespace {
 
-// The build folder is laid out as the game's program folder.
-void use_build_folder(platform::VirtualClock& clock) {
-  static std::string system_dir = (std::filesystem::temp_directory_path() / "tarven-bench").string();
-  setenv("TARVEN_SYSTEM_DIR", system_dir.c_str(), 1);
-  platform::Services& s = platform::services();
-  s.clock = &clock;
-  s.program_dir = TARVEN_BUILD_DIR;
-  s.error_box = [](const std::string& text) { std::fprintf(stderr, "error box: %s\n", text.c_str()); };
-}
-
 void BM_CreateAllWindowsAndShowMenu(benchmark::State& state) {
   platform::VirtualClock clock(0);
-  use_build_folder(clock);
+  bench::use_build_folder(clock);
   for (auto _ : state) {
     create_game_windows();
     Form1->show();
@@ -40,7 +28,7 @@ BENCHMARK(BM_CreateAllWindowsAndShowMenu)->Unit(benchmark::kMillisecond);
 
 void BM_ButtonPictureOnPointerMove(benchmark::State& state) {
   platform::VirtualClock clock(0);
-  use_build_folder(clock);
+  bench::use_build_folder(clock);
   create_game_windows();
   menu->show();
   platform::Image* button = menu->add<platform::Image>("bench", platform::Bounds{0, 0, 150, 30});
@@ -54,10 +42,4 @@ BENCHMARK(BM_ButtonPictureOnPointerMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::app().initialize(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -16,8 +16,7 @@ Tinfor::Tinfor() : ui::Window("infor", 329, 367) {
   logo = add<platform::Image>("logo", platform::Bounds{10, 26, 309, 120});
   version = add<platform::Label>("version", platform::Bounds{24, 164, 0, 0}, "Версия: 1.0");
   tools = add<platform::Label>("tools", platform::Bounds{24, 200, 0, 0}, "Игровые утилиты:");
-  for (platform::Control* c : {static_cast<platform::Control*>(top), static_cast<platform::Control*>(logo),
-                               static_cast<platform::Control*>(version), static_cast<platform::Control*>(tools)})
+  for (platform::Control* c : std::initializer_list<platform::Control*>{top, logo, version, tools})
     ui::make_drag_handle(*c);
 
   bug = add_link("bug", 0, "Tarven Fault Courier", [] { return tarv->bin_dir + "TarvFaultCourier.exe"; });

@@ -21,15 +21,9 @@ MessageBox::MessageBox(const Layout& layout) : ui::Window(layout.name, layout.wi
     buttons_.idle_on_move(*Image2);
     buttons_.idle_on_move(*Label1);
   }
-  for (platform::Control* c : {static_cast<platform::Control*>(Image1), static_cast<platform::Control*>(Image2),
-                               static_cast<platform::Control*>(Label1), static_cast<platform::Control*>(text)})
+  for (platform::Control* c : std::initializer_list<platform::Control*>{Image1, Image2, Label1, text})
     ui::make_drag_handle(*c);
-  on_key_down = [this](const platform::KeyEvent& e) {
-    if (e.key == platform::kKeyReturn || e.key == platform::kKeySpace) {
-      tarv->play_click();
-      okClick();
-    }
-  };
+  ui::press_on_enter_or_space(*this, [this] { okClick(); });
 }
 
 void MessageBox::FormCreate() {

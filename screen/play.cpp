@@ -180,9 +180,9 @@ void Tmenu::bind_buttons() {
   quick_.add(qload, "ql", {}, nullptr);
   quick_.add(qexit, "qe", {}, [] { tarv->ask_exit(); });
 
-  for (platform::Control* c : {static_cast<platform::Control*>(wnd), static_cast<platform::Control*>(top)})
+  for (platform::Control* c : std::initializer_list<platform::Control*>{wnd, top})
     c->on_mouse_move = [this](const platform::MouseEvent&) { reset_buttons(); };
-  for (platform::Control* c : {static_cast<platform::Control*>(wnd), static_cast<platform::Control*>(smile)})
+  for (platform::Control* c : std::initializer_list<platform::Control*>{wnd, smile})
     ui::make_drag_handle(*c);
   ico->on_mouse_down = [this](const platform::MouseEvent& e) {
     if (e.button == platform::MouseButton::Left)

@@ -31,15 +31,9 @@ Tques::Tques() : ui::Window("ques", 430, 160) {
   nol = ui::add_caption(*this, "nol", *no, "НЕТ");
   buttons_.add(yes, "mes", {yesl}, [this] { yesClick(); });
   buttons_.add(no, "mes", {nol}, [this] { noClick(); });
-  for (platform::Control* c : {static_cast<platform::Control*>(fon), static_cast<platform::Control*>(Label1),
-                               static_cast<platform::Control*>(Label2), static_cast<platform::Control*>(Label3)})
+  for (platform::Control* c : std::initializer_list<platform::Control*>{fon, Label1, Label2, Label3})
     buttons_.idle_on_move(*c);
-  on_key_down = [this](const platform::KeyEvent& e) {
-    if (e.key == platform::kKeyReturn || e.key == platform::kKeySpace) {
-      tarv->play_click();
-      yesClick();
-    }
-  };
+  ui::press_on_enter_or_space(*this, [this] { yesClick(); });
 }
 
 void Tques::FormCreate() {

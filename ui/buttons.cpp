@@ -75,3 +75,15 @@ platform::Label* add_caption(platform::Form& form, const std::string& name, cons
 }
 
 }  // namespace ui
+
+namespace ui {
+
+void press_on_enter_or_space(platform::Form& form, std::function<void()> action) {
+  form.on_key_down = [action = std::move(action)](const platform::KeyEvent& e) {
+    if (e.key != platform::kKeyReturn && e.key != platform::kKeySpace) return;
+    tarv->play_click();
+    action();
+  };
+}
+
+}  // namespace ui

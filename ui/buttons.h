@@ -55,3 +55,10 @@ platform::Label* add_caption(platform::Form& form, const std::string& name, cons
                              const std::string& text, platform::Color color = platform::clBlack);
 
 }  // namespace ui
+
+namespace ui {
+
+// Enter and Space press the window's default button: the click sound, then its action.
+void press_on_enter_or_space(platform::Form& form, std::function<void()> action);
+
+}  // namespace ui

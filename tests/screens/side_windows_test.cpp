@@ -51,8 +51,7 @@ TEST_F(CharacterSheetTest, RowsReadSurnameNameAkaNickTopToBottom) {
 
 TEST_F(CharacterSheetTest, EitherCaptionLineOpensTheAdvancedSkillsLikeThePicture) {
   for (platform::Control* target :
-       {static_cast<platform::Control*>(person->askill), static_cast<platform::Control*>(person->askilll),
-        static_cast<platform::Control*>(person->askillll)}) {
+       std::initializer_list<platform::Control*>{person->askill, person->askilll, person->askillll}) {
     click(*target);
     EXPECT_TRUE(devSkill->visible()) << target->name();
     EXPECT_FALSE(person->visible()) << target->name();

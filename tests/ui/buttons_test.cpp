@@ -156,8 +156,7 @@ TEST_F(OtherButtonsTest, TheMainScreensBackgroundIdlesTheQuickIconsToo) {
 }
 
 TEST_F(OtherButtonsTest, TheInformationBoxIdlesItsButtonOverItsHeadingAndIcon) {
-  for (platform::Control* calm : {static_cast<platform::Control*>(mess->Label1),
-                                  static_cast<platform::Control*>(mess->Image2)}) {
+  for (platform::Control* calm : std::initializer_list<platform::Control*>{mess->Label1, mess->Image2}) {
     platform::testing::mouse_move(*mess->ok);
     ASSERT_TRUE(mess->ok->file().ends_with("mes_2.jpg"));
     platform::testing::mouse_move(*calm);
