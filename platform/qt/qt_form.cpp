@@ -1,5 +1,8 @@
 // Forms and controls: the game-side state and its push to the widgets.
 #include <QBitmap>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -20,6 +23,29 @@
 
 namespace platform {
 namespace {
+
+// Moves a window with the pointer while the left button is held; it removes
+// itself when the button comes up.
+class PointerDrag : public QObject {
+ public:
+  explicit PointerDrag(QWidget* window) : window_(window), offset_(QCursor::pos() - window->pos()) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove && window_) {
+      window_->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - offset_);
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease || !window_) deleteLater();
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  QPoint offset_;
+};
 
 template <class E>
 void run_guarded(const std::function<void(const E&)>& handler, const E& e) {
@@ -325,7 +351,11 @@ void Form::start_move() {
     services().window_mover(*this);
     return;
   }
-  if (QWindow* window = peer_->widget->windowHandle()) window->startSystemMove();
+  QWindow* window = peer_->widget->windowHandle();
+  if (window && window->startSystemMove()) return;
+  // A window manager that cannot move windows for us: follow the pointer
+  // ourselves until the button comes up.
+  new PointerDrag(peer_->widget);
 }
 
 void Form::dispatch_key_down(const KeyEvent& e) { run_guarded(on_key_down, e); }
