@@ -17,7 +17,8 @@ constexpr int kButtonStep = 42;
 
 TForm1::TForm1() : ui::Window("Form1", 253, 411) {
   top = add_title("Главное меню");
-  exit = add_cross(ui::Cross::Cyrillic, [] { tarv->ask_exit(); }, "exit");
+  exit = add_cross(
+      ui::Cross::Cyrillic, [] { tarv->ask_exit(); }, "exit");
   logo = add<platform::Image>("logo", platform::Bounds{10, 22, 233, 120});
   ui::make_drag_handle(*logo);
   // The logo belongs to the window itself: the game state does not exist yet.

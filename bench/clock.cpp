@@ -1,5 +1,7 @@
 // One game year on the virtual clock: 366 day steps with every timer of the
 // clock firing at its interval, message boxes answered at once.
+#include "platform/clock.h"
+
 #include <benchmark/benchmark.h>
 
 #include "app/windows.h"
@@ -7,7 +9,6 @@
 #include "engine/class.h"
 #include "engine/live.h"
 #include "platform/application.h"
-#include "platform/clock.h"
 #include "platform/services.h"
 #include "screen/play.h"
 

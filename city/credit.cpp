@@ -2,6 +2,4 @@
 
 Tbank* bank = nullptr;
 
-Tbank::Tbank() : ui::Window("bank", 330, 250) {
-  top = add_title("Банк \"Тарвен банк\"");
-}
+Tbank::Tbank() : ui::Window("bank", 330, 250) { top = add_title("Банк \"Тарвен банк\""); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/window.h"
 #include "ui/buttons.h"
+#include "ui/window.h"
 
 // Sanatorium.
 class Tsanatory : public ui::Window {

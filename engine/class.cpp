@@ -9,8 +9,9 @@
 Ttarv* tarv = nullptr;
 
 const char* const kLogHeader[7] = {
-    "------- ТАРВЕН 2 -------", "Инициализация движка...",      "OK", "Загружены текстуры...",
-    "Double Buffer Initializing...", "OK", "Double Buffer Initialized!",
+    "------- ТАРВЕН 2 -------",   "Инициализация движка...",       "OK",
+    "Загружены текстуры...",      "Double Buffer Initializing...", "OK",
+    "Double Buffer Initialized!",
 };
 
 Ttarv::Ttarv() : Form("tarv", 220, 60) {

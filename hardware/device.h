@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/window.h"
 #include "platform/controls.h"
+#include "ui/window.h"
 
 // Device management.
 class Tdevset : public ui::Window {

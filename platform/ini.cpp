@@ -37,8 +37,7 @@ StringList IniFile::read_section_values(const std::string& section) const {
     if (line.empty() || line.front() == ';') return;
     if (line.front() == '[') {
       size_t close = line.find(']');
-      inside = close != std::string_view::npos &&
-               lower(std::string(trim(line.substr(1, close - 1)))) == wanted;
+      inside = close != std::string_view::npos && lower(std::string(trim(line.substr(1, close - 1)))) == wanted;
       return;
     }
     if (!inside) return;

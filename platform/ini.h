@@ -17,8 +17,7 @@ class IniFile {
   // Every key of the section as name=value, in file order, first key wins.
   // A missing file or section gives an empty list.
   StringList read_section_values(const std::string& section) const;
-  std::string read_string(const std::string& section, const std::string& key,
-                          const std::string& fallback) const;
+  std::string read_string(const std::string& section, const std::string& key, const std::string& fallback) const;
 
  private:
   std::string path_;

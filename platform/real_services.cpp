@@ -11,9 +11,7 @@ namespace {
 // the same on every machine.
 class LcgRandom : public Random {
  public:
-  LcgRandom() {
-    seed(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  }
+  LcgRandom() { seed(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())); }
   void seed(uint32_t value) override { state_ = value; }
   uint32_t below(uint32_t n) override {
     state_ = state_ * 0x08088405u + 1u;

@@ -60,8 +60,10 @@ std::string lower(const std::string& utf8) {
   std::string bytes = utf8_to_cp1251(utf8);
   for (char& ch : bytes) {
     auto b = static_cast<unsigned char>(ch);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF)) ch = static_cast<char>(b + 32);
-    else if (b == 0xA8) ch = static_cast<char>(0xB8);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF))
+      ch = static_cast<char>(b + 32);
+    else if (b == 0xA8)
+      ch = static_cast<char>(0xB8);
   }
   return cp1251_to_utf8(bytes);
 }

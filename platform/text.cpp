@@ -145,8 +145,7 @@ int32_t str_to_int(std::string_view text) {
 
 int64_t str_to_float_trunc(std::string_view text) {
   double value = 0;
-  if (!parse_float(text, value) || std::fabs(value) >= 9.2e18)
-    throw Error(quoted(text) + " не является числом");
+  if (!parse_float(text, value) || std::fabs(value) >= 9.2e18) throw Error(quoted(text) + " не является числом");
   return static_cast<int64_t>(std::trunc(value));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/window.h"
 #include "platform/controls.h"
+#include "ui/window.h"
 
 // The poster: announcements of coming goods and vacancies, each once, in order.
 class Tafisha : public ui::Window {

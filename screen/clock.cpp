@@ -116,7 +116,7 @@ void Tmenu::thpTimer() {
 
 void Tmenu::show_mood() {
   const auto fun = static_cast<int32_t>(tarv->Fun);
-  const char* picture = fun >= 75 && fun <= 100 ? "high.bmp"
+  const char* picture = fun >= 75 && fun <= 100  ? "high.bmp"
                         : fun >= 50 && fun <= 74 ? "good.bmp"
                         : fun >= 25 && fun <= 49 ? "middle.bmp"
                         : fun >= 0 && fun <= 24  ? "bad.bmp"

@@ -16,8 +16,18 @@ struct MonthInfo {
   int32_t roll_over;  // the day number that turns the month: its length + 1
 };
 constexpr std::array<MonthInfo, 12> kMonths = {{
-    {"Сентябрь", 31}, {"Октябрь", 32}, {"Ноябрь", 31}, {"Декабрь", 32}, {"Январь", 32}, {"Февраль", 30},
-    {"Март", 32}, {"Апрель", 31}, {"Май", 32}, {"Июнь", 31}, {"Июль", 32}, {"Август", 32},
+    {"Сентябрь", 31},
+    {"Октябрь", 32},
+    {"Ноябрь", 31},
+    {"Декабрь", 32},
+    {"Январь", 32},
+    {"Февраль", 30},
+    {"Март", 32},
+    {"Апрель", 31},
+    {"Май", 32},
+    {"Июнь", 31},
+    {"Июль", 32},
+    {"Август", 32},
 }};
 constexpr std::array<std::string_view, 7> kWeekdays = {"Среда",       "Четверг",     "Пятница", "Суббота",
                                                        "Воскресенье", "Понедельник", "Вторник"};
@@ -47,8 +57,7 @@ void Tmenu::ttimeTimer() {
     tarv->show_message("Получена зарплата в размере " + platform::uint_to_str(tarv->Zp) + " рублей.");
   }
   const std::string old_weekday = dow->caption();
-  if (payFare && old_weekday != "Суббота" && old_weekday != "Пятница" && old_month != "Июль" &&
-      old_month != "Август")
+  if (payFare && old_weekday != "Суббота" && old_weekday != "Пятница" && old_month != "Июль" && old_month != "Август")
     tarv->check_truancy();
 
   // A day number that has passed the month's end (after a hire on its last

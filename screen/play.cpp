@@ -182,8 +182,7 @@ void Tmenu::bind_buttons() {
 
   for (platform::Control* c : std::initializer_list<platform::Control*>{wnd, top})
     c->on_mouse_move = [this](const platform::MouseEvent&) { reset_buttons(); };
-  for (platform::Control* c : std::initializer_list<platform::Control*>{wnd, smile})
-    ui::make_drag_handle(*c);
+  for (platform::Control* c : std::initializer_list<platform::Control*>{wnd, smile}) ui::make_drag_handle(*c);
   ico->on_mouse_down = [this](const platform::MouseEvent& e) {
     if (e.button == platform::MouseButton::Left)
       start_move();

@@ -7,11 +7,21 @@ void Tmenu::check_study_year() {
   const int32_t year_number = platform::str_to_int(year->caption());
   if (month->caption() != "Сентябрь") return;
   switch (year_number) {
-    case 2007: studyYear = 2; break;
-    case 2008: studyYear = 3; break;
-    case 2009: studyYear = 4; break;
-    case 2010: studyYear = 5; break;
-    default: studyYear = 0; break;
+    case 2007:
+      studyYear = 2;
+      break;
+    case 2008:
+      studyYear = 3;
+      break;
+    case 2009:
+      studyYear = 4;
+      break;
+    case 2010:
+      studyYear = 5;
+      break;
+    default:
+      studyYear = 0;
+      break;
   }
   set_study_timers();
 }

@@ -13,7 +13,8 @@ Chooser::Chooser(std::string name, int width, int height, const char* title, std
   for (Door& door : doors) {
     auto* image = add<platform::Image>(door.image, platform::Bounds{door.left, door.top, 220, 37});
     image->set_auto_size(true);
-    auto* label = add<platform::Label>(door.label, platform::Bounds{door.label_left, door.label_top, 0, 0}, door.caption);
+    auto* label =
+        add<platform::Label>(door.label, platform::Bounds{door.label_left, door.label_top, 0, 0}, door.caption);
     label->set_font(bold);
     buttons_.add(image, "menu", {label}, [this, department = std::move(door.department)] {
       hide();

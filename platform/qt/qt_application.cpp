@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
-
 #include <map>
 #include <memory>
 

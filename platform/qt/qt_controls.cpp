@@ -109,4 +109,3 @@ bool ask_yes_no(const std::string& caption, const std::string& text) {
 }
 
 }  // namespace platform
-

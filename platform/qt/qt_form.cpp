@@ -2,12 +2,12 @@
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QMouseEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRegion>
 #include <QScreen>
 #include <QWindow>
@@ -160,7 +160,7 @@ void Label::refresh() {
   pal.setColor(QPalette::Window, to_qcolor(color_));
   w->setPalette(pal);
   w->setAutoFillBackground(!transparent_);
-  Qt::Alignment h = alignment_ == Alignment::Center ? Qt::AlignHCenter
+  Qt::Alignment h = alignment_ == Alignment::Center  ? Qt::AlignHCenter
                     : alignment_ == Alignment::Right ? Qt::AlignRight
                                                      : Qt::AlignLeft;
   w->setAlignment(h | Qt::AlignTop);
@@ -362,7 +362,9 @@ void Form::dispatch_key_down(const KeyEvent& e) { run_guarded(on_key_down, e); }
 void Form::dispatch_mouse_down(const MouseEvent& e) { run_guarded(on_mouse_down, e); }
 void Form::dispatch_mouse_up(const MouseEvent& e) { run_guarded(on_mouse_up, e); }
 void Form::dispatch_mouse_move(const MouseEvent& e) { run_guarded(on_mouse_move, e); }
-void Form::dispatch_close_request() { guarded([this] { close(); }); }
+void Form::dispatch_close_request() {
+  guarded([this] { close(); });
+}
 
 Control* Form::find(const std::string& control_name) const {
   for (const auto& c : controls_)

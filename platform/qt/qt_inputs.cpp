@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
-
 #include <algorithm>
 
 #include "platform/application.h"
@@ -57,7 +56,8 @@ void style(QWidget* w, Color background, const Font& font, QPalette::ColorRole b
 
 }  // namespace
 
-Edit::Edit(Form& owner, std::string name, Bounds bounds) : Control(owner, std::move(name), bounds), font_(owner.font()) {
+Edit::Edit(Form& owner, std::string name, Bounds bounds)
+    : Control(owner, std::move(name), bounds), font_(owner.font()) {
   auto* w = new EditWidget(*this, owner.peer()->widget);
   w->setFrame(false);
   QObject::connect(w, &QLineEdit::textEdited, [this](const QString& t) { text_changed(t.toStdString()); });
@@ -100,7 +100,8 @@ void Edit::refresh() {
   if (auto* w = peer()->widget.data()) style(w, color_, font_, QPalette::Base, QPalette::Text);
 }
 
-Memo::Memo(Form& owner, std::string name, Bounds bounds) : Control(owner, std::move(name), bounds), font_(owner.font()) {
+Memo::Memo(Form& owner, std::string name, Bounds bounds)
+    : Control(owner, std::move(name), bounds), font_(owner.font()) {
   auto* w = new Routed<QPlainTextEdit>(*this, owner.peer()->widget);
   w->setFrameShape(QFrame::NoFrame);
   w->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -54,11 +54,16 @@ void mouse_down(Form& form, MouseButton button, int x, int y) {
 
 void key_down(Form& form, uint16_t key, bool alt, bool ctrl, bool shift) {
   int qt_key = key;
-  if (key == kKeyReturn) qt_key = Qt::Key_Return;
-  else if (key == kKeySpace) qt_key = Qt::Key_Space;
-  else if (key == kKeyEscape) qt_key = Qt::Key_Escape;
-  else if (key == kKeyBack) qt_key = Qt::Key_Backspace;
-  else if (key == kKeyTab) qt_key = Qt::Key_Tab;
+  if (key == kKeyReturn)
+    qt_key = Qt::Key_Return;
+  else if (key == kKeySpace)
+    qt_key = Qt::Key_Space;
+  else if (key == kKeyEscape)
+    qt_key = Qt::Key_Escape;
+  else if (key == kKeyBack)
+    qt_key = Qt::Key_Backspace;
+  else if (key == kKeyTab)
+    qt_key = Qt::Key_Tab;
   Qt::KeyboardModifiers mods;
   if (alt) mods |= Qt::AltModifier;
   if (ctrl) mods |= Qt::ControlModifier;

@@ -27,7 +27,9 @@ QFont to_qfont(const Font& font) {
 MouseEvent to_mouse_event(const QMouseEvent* e) {
   MouseEvent m;
   Qt::MouseButton b = e->button() == Qt::NoButton ? Qt::LeftButton : e->button();
-  m.button = b == Qt::RightButton ? MouseButton::Right : b == Qt::MiddleButton ? MouseButton::Middle : MouseButton::Left;
+  m.button = b == Qt::RightButton    ? MouseButton::Right
+             : b == Qt::MiddleButton ? MouseButton::Middle
+                                     : MouseButton::Left;
   QPoint p = e->position().toPoint();
   m.x = p.x();
   m.y = p.y();
@@ -55,17 +57,28 @@ uint16_t physical_key(const QKeyEvent* e) {
   }
   switch (k) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return kKeyReturn;
-    case Qt::Key_Space: return kKeySpace;
-    case Qt::Key_Escape: return kKeyEscape;
-    case Qt::Key_Backspace: return kKeyBack;
-    case Qt::Key_Tab: return kKeyTab;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Delete: return 46;
-    default: break;
+    case Qt::Key_Enter:
+      return kKeyReturn;
+    case Qt::Key_Space:
+      return kKeySpace;
+    case Qt::Key_Escape:
+      return kKeyEscape;
+    case Qt::Key_Backspace:
+      return kKeyBack;
+    case Qt::Key_Tab:
+      return kKeyTab;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    case Qt::Key_Delete:
+      return 46;
+    default:
+      break;
   }
   if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return static_cast<uint16_t>(112 + (k - Qt::Key_F1));
   return 0;

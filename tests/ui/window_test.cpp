@@ -11,8 +11,8 @@
 #include "screen/gamer.h"
 #include "screen/imes.h"
 #include "screen/message.h"
-#include "screen/qmes.h"
 #include "screen/play.h"
+#include "screen/qmes.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
