@@ -48,14 +48,14 @@ void Application::destroy_forms() {
     forms_.back().clear_slot();
     forms_.pop_back();
   }
-  modal_quits_.clear();
+  loop_quits_.clear();
   terminated_ = false;
 }
 
-void Application::enter_modal_loop(const std::function<void()>& quit) { modal_quits_.push_back(quit); }
+void Application::enter_loop(const std::function<void()>& quit) { loop_quits_.push_back(quit); }
 
-void Application::leave_modal_loop() {
-  if (!modal_quits_.empty()) modal_quits_.pop_back();
+void Application::leave_loop() {
+  if (!loop_quits_.empty()) loop_quits_.pop_back();
 }
 
 void Application::show_error(const std::string& message) {

@@ -53,9 +53,9 @@ class Application {
   // frees the windows and forgets terminate, so another game can be built.
   void destroy_forms();
 
-  // Modal loops register here so that terminate ends them all.
-  void enter_modal_loop(const std::function<void()>& quit);
-  void leave_modal_loop();
+  // The main loop and the modal loops register here, so that terminate ends them all.
+  void enter_loop(const std::function<void()>& quit);
+  void leave_loop();
 
   // The framework's own box: the message, the title as caption, a stop icon, OK.
   static void show_error_box(const std::string& caption, const std::string& text);
@@ -69,7 +69,7 @@ class Application {
 
   std::string title_;
   std::vector<Owned> forms_;
-  std::vector<std::function<void()>> modal_quits_;
+  std::vector<std::function<void()>> loop_quits_;
   bool terminated_ = false;
 };
 

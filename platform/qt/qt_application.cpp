@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -32,13 +33,18 @@ void Application::set_icon(const std::string& picture_path) {
 void Application::run() {
   if (terminated_) return;
   if (Form* main = main_form()) guarded([main] { main->show(); });
-  if (!terminated_) QApplication::exec();
+  if (terminated_) return;
+  // Our own loop, ended by terminate like the modal ones; the toolkit's global
+  // quit would also end every loop started after it.
+  QEventLoop loop;
+  enter_loop([&loop] { loop.quit(); });
+  loop.exec();
+  leave_loop();
 }
 
 void Application::terminate() {
   terminated_ = true;
-  for (auto it = modal_quits_.rbegin(); it != modal_quits_.rend(); ++it) (*it)();
-  QCoreApplication::exit(0);  // not quit(): that asks every window to close first
+  for (auto it = loop_quits_.rbegin(); it != loop_quits_.rend(); ++it) (*it)();
 }
 
 void Application::process_messages() { QCoreApplication::processEvents(); }

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-using ListWidget = Routed<QListWidget>;
+using ListWidget = Routed<QListWidget, true>;
 
 ListBox::ListBox(Form& owner, std::string name, Bounds bounds)
     : Control(owner, std::move(name), bounds), font_(owner.font()) {

@@ -38,8 +38,10 @@ class PointerDrag : public QObject {
       window_->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - offset_);
       return true;
     }
-    if (event->type() == QEvent::MouseButtonRelease || !window_) deleteLater();
-    return false;
+    if (event->type() != QEvent::MouseButtonRelease && window_) return false;
+    deleteLater();
+    // The release ends the move; it is no click on what was pressed.
+    return event->type() == QEvent::MouseButtonRelease;
   }
 
  private:
@@ -295,7 +297,7 @@ void Form::hide() {
 }
 
 int Form::show_modal() {
-  if (app().terminated()) return 0;
+  if (app().terminated() || modal_) return 0;  // a window is modal once at a time
   QWidget* w = peer_->widget;
   struct Restore {
     Form& form;
@@ -315,9 +317,9 @@ int Form::show_modal() {
   if (modal_ && !app().terminated()) {
     QEventLoop loop;
     peer_->loop = &loop;
-    app().enter_modal_loop([&loop] { loop.quit(); });
+    app().enter_loop([&loop] { loop.quit(); });
     loop.exec();
-    app().leave_modal_loop();
+    app().leave_loop();
     peer_->loop = nullptr;
   }
   return 1;

@@ -15,21 +15,21 @@
 namespace platform {
 namespace {
 
-class EditWidget : public Routed<QLineEdit> {
+class EditWidget : public Routed<QLineEdit, true> {
  public:
-  EditWidget(Edit& edit, QWidget* parent) : Routed<QLineEdit>(edit, parent), edit_(edit) {}
+  EditWidget(Edit& edit, QWidget* parent) : Routed<QLineEdit, true>(edit, parent), edit_(edit) {}
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     char32_t ch = 0;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-      ch = 13;
+      ch = kKeyReturn;
     else if (e->key() == Qt::Key_Backspace)
-      ch = 8;
+      ch = kKeyBack;
     else if (!e->text().isEmpty() && e->text().at(0).isPrint())
       ch = e->text().toUcs4().value(0);
     if (ch != 0 && !edit_.dispatch_key_press(ch)) return;
-    if (ch == 13) return;  // one line: Enter types nothing
+    if (ch == kKeyReturn) return;  // one line: Enter types nothing
     QLineEdit::keyPressEvent(e);
   }
 
@@ -102,7 +102,7 @@ void Edit::refresh() {
 
 Memo::Memo(Form& owner, std::string name, Bounds bounds)
     : Control(owner, std::move(name), bounds), font_(owner.font()) {
-  auto* w = new Routed<QPlainTextEdit>(*this, owner.peer()->widget);
+  auto* w = new Routed<QPlainTextEdit, true>(*this, owner.peer()->widget);
   w->setFrameShape(QFrame::NoFrame);
   w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   attach(std::make_unique<ControlPeer>(w));

@@ -1,3 +1,4 @@
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -21,7 +22,12 @@ void send_mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::Mouse
   QCoreApplication::sendEvent(w, &e);
 }
 
-QWidget* widget(Control& c) { return c.peer()->widget; }
+// The widget the pointer would hit: a scrolling widget's viewport.
+QWidget* widget(Control& c) {
+  QWidget* w = c.peer()->widget;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) return area->viewport();
+  return w;
+}
 QWidget* widget(Form& f) { return f.peer()->widget; }
 
 }  // namespace

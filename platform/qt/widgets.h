@@ -23,16 +23,35 @@ class MouseRouter {
   bool left_down_ = false;
 };
 
-template <class Base>
+// A toolkit widget whose mouse events reach the game's control. Input
+// widgets (lists, edits, memos) also keep their own mouse handling, so a
+// click selects a line or places the caret; pictures and labels do not, so
+// their events never fall through to the window behind them.
+template <class Base, bool kInput = false>
 class Routed : public Base {
  public:
-  Routed(Control& control, QWidget* parent) : Base(parent), router_(control) { this->setMouseTracking(true); }
+  Routed(Control& control, QWidget* parent) : Base(parent), router_(control) {
+    this->setMouseTracking(true);
+    if constexpr (requires(Base& b) { b.viewport(); }) this->viewport()->setMouseTracking(true);
+  }
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override { router_.press(e); }
-  void mouseReleaseEvent(QMouseEvent* e) override { router_.release(this, e); }
-  void mouseMoveEvent(QMouseEvent* e) override { router_.move(e); }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { router_.double_click(e); }
+  void mousePressEvent(QMouseEvent* e) override {
+    router_.press(e);
+    if constexpr (kInput) Base::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    router_.release(this, e);
+    if constexpr (kInput) Base::mouseReleaseEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    router_.move(e);
+    if constexpr (kInput) Base::mouseMoveEvent(e);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    router_.double_click(e);
+    if constexpr (kInput) Base::mouseDoubleClickEvent(e);
+  }
 
  private:
   MouseRouter router_;

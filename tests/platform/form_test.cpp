@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/controls.h"
 #include "platform/testing.h"
 #include "tests/support/game_fixture.h"
 
@@ -131,6 +132,32 @@ TEST_F(FormTest, TerminateEndsTheModalLoopAndTheMainLoop) {
   EXPECT_FALSE(other->visible());
 }
 
+TEST_F(FormTest, AfterAGameHasEndedTheNextGamesLoopsRunAgain) {
+  platform::services().modal_responder = nullptr;
+  platform::testing::post_to_loop([] { platform::app().terminate(); });
+  platform::app().run();
+  platform::app().destroy_forms();  // forgets terminate
+  platform::app().create_form(other);
+  bool closed_by_the_loop = false;
+  platform::testing::post_to_loop([&] {
+    closed_by_the_loop = true;
+    other->close();
+  });
+  other->show_modal();
+  EXPECT_TRUE(closed_by_the_loop) << "the modal loop must wait for its window";
+}
+
+TEST_F(FormTest, AWindowAlreadyModalIsNotShownModallyAgain) {
+  platform::services().modal_responder = [this](platform::Form& form) {
+    modal_windows.push_back(form.name());
+    EXPECT_EQ(form.show_modal(), 0);
+    form.close();
+  };
+  other->show_modal();
+  EXPECT_EQ(modal_windows.size(), 1u);
+  EXPECT_FALSE(other->visible());
+}
+
 TEST_F(FormTest, ClosingTheMainWindowTerminatesClosingAnotherHidesIt) {
   main->show();
   other->show();
@@ -177,6 +204,14 @@ TEST_F(MouseTest, ADoubleClickRunsTheClickOnce) {
   platform::testing::double_click(*label);
   EXPECT_EQ(std::count(events.begin(), events.end(), "click"), 1);
   EXPECT_EQ(double_clicks, 1);
+}
+
+TEST_F(MouseTest, AClickInAListChoosesTheLine) {
+  auto* list = main->add<platform::ListBox>("list", platform::Bounds{10, 40, 120, 80});
+  list->add("первая");
+  list->add("вторая");
+  platform::testing::click(*list);
+  EXPECT_EQ(list->item_index(), 0);
 }
 
 TEST_F(MouseTest, AClickIsMouseDownClickMouseUp) {
