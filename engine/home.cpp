@@ -21,7 +21,9 @@ constexpr std::array<Flat, 4> kFlats = {{
     {"Евро квартира", "Квартира европейского уровня (макс. настроение - 100)", 100, 4000},
 }};
 
-const Flat* flat_of(int32_t home) { return home >= 0 && home < 4 ? &kFlats[static_cast<size_t>(home)] : nullptr; }
+const Flat* flat_of(int32_t home) {
+  return home >= 0 && static_cast<size_t>(home) < kFlats.size() ? &kFlats[static_cast<size_t>(home)] : nullptr;
+}
 
 }  // namespace
 
@@ -67,7 +69,7 @@ void Ttarv::pay_rent() {
   } else {
     show_message("Не удалось оплатить счет за квартиру! У Вас заберут все деньги!");
     Money = 10;
-    menu->money->set_caption("10");
+    live::write(*menu->money, Money);
     rem_fun(2);
     HouseXN = true;
     write_log("Не удалось заплатить второй раз за квартиру...");

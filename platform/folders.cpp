@@ -45,6 +45,9 @@ std::string system_folder() {
   }
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   make_private_dirs(dir);
+  // A folder that already existed is made private too, when it is ours.
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) == 0 && st.st_uid == ::getuid() && (st.st_mode & 077) != 0) ::chmod(dir.c_str(), 0700);
   return dir;
 }
 

@@ -93,10 +93,12 @@ class Label : public Control {
   bool word_wrap() const { return word_wrap_; }
   void set_word_wrap(bool on);
   bool auto_size() const { return auto_size_; }
+  // Off gives the label back the bounds it was made with.
   void set_auto_size(bool on);
 
  private:
   void refresh();
+  Bounds designed_;
   std::string caption_;
   Font font_;
   Color color_ = clBlack;
@@ -162,7 +164,8 @@ class Form {
   void show();
   void hide();
   // Runs its own loop until the window closes or the application terminates;
-  // after terminate it returns at once. Returns the modal result.
+  // after terminate, or while the window is modal already, it returns at once
+  // with 0; otherwise 1.
   int show_modal();
   // Runs the close query; ends a modal show, hides any other window, and
   // closing the main window terminates the application.

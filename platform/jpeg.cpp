@@ -1,5 +1,6 @@
 #include "platform/jpeg.h"
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 #include <csetjmp>
@@ -10,49 +11,68 @@
 namespace platform {
 namespace {
 
+// Larger pictures than any the game draws are refused before any memory is taken.
+constexpr unsigned long kMaxPixels = 64UL * 1024 * 1024;
+
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
 };
 
-void on_error(j_common_ptr info) {
-  auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-  std::longjmp(manager->jump, 1);
-}
+struct Decoder {
+  jpeg_decompress_struct info{};
+  ErrorManager errors{};
+};
+
+void on_error(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
 
 void on_message(j_common_ptr) {}
+
+// The library's own steps run in frames that create no C++ object, so a
+// jump out of them skips no destructor and leaves no local undefined.
+bool start(Decoder& d, const std::string& bytes) {
+  if (setjmp(d.errors.jump)) return false;
+  jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&d.info, TRUE);
+  d.info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&d.info);
+  return true;
+}
+
+bool read_rows(Decoder& d, unsigned char* rgb) {
+  if (setjmp(d.errors.jump)) return false;
+  const size_t stride = static_cast<size_t>(d.info.output_width) * 3;
+  while (d.info.output_scanline < d.info.output_height) {
+    JSAMPROW row = rgb + static_cast<size_t>(d.info.output_scanline) * stride;
+    jpeg_read_scanlines(&d.info, &row, 1);
+  }
+  jpeg_finish_decompress(&d.info);
+  return true;
+}
+
+[[noreturn]] void fail(Decoder& d, int code) {
+  jpeg_destroy_decompress(&d.info);
+  char text[32];
+  std::snprintf(text, sizeof text, "JPEG error #%d", code);
+  throw Error(text);
+}
 
 }  // namespace
 
 DecodedJpeg decode_jpeg(const std::string& bytes) {
-  jpeg_decompress_struct info{};
-  ErrorManager errors{};
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = on_error;
-  errors.base.output_message = on_message;
+  Decoder d;
+  d.info.err = jpeg_std_error(&d.errors.base);
+  d.errors.base.error_exit = on_error;
+  d.errors.base.output_message = on_message;
+  jpeg_create_decompress(&d.info);
+  if (!start(d, bytes)) fail(d, d.errors.base.msg_code);
+  if (static_cast<unsigned long>(d.info.output_width) * d.info.output_height > kMaxPixels) fail(d, JERR_IMAGE_TOO_BIG);
   DecodedJpeg out;
-  // Nothing with a destructor is created between setjmp and the last libjpeg call.
-  if (setjmp(errors.jump)) {
-    int code = errors.base.msg_code;
-    jpeg_destroy_decompress(&info);
-    char text[32];
-    std::snprintf(text, sizeof text, "JPEG error #%d", code);
-    throw Error(text);
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
-  out.width = static_cast<int>(info.output_width);
-  out.height = static_cast<int>(info.output_height);
+  out.width = static_cast<int>(d.info.output_width);
+  out.height = static_cast<int>(d.info.output_height);
   out.rgb.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 3);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = out.rgb.data() + static_cast<size_t>(info.output_scanline) * static_cast<size_t>(out.width) * 3;
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
+  if (!read_rows(d, out.rgb.data())) fail(d, d.errors.base.msg_code);
+  jpeg_destroy_decompress(&d.info);
   return out;
 }
 

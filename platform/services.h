@@ -54,7 +54,8 @@ struct Services {
   Random* random = nullptr;
   Launcher* launcher = nullptr;
   // Answers every modal window that opens (clicks its buttons); a window it
-  // leaves open is closed after it returns, so a test never hangs.
+  // leaves open is hidden after it returns, so a test never hangs. Popup
+  // menus then wait for a choice made through PopupMenu::choose.
   std::function<void(Form&)> modal_responder;
   // Receives the text of every error box instead of showing it.
   std::function<void(const std::string&)> error_box;

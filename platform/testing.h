@@ -20,8 +20,8 @@ void mouse_down(Form& form, MouseButton button = MouseButton::Left, int x = 1, i
 void key_down(Form& form, uint16_t key, bool alt = false, bool ctrl = false, bool shift = false);
 // A key as a Russian keyboard layout reports it: the Cyrillic letter on that key.
 void key_down_cyrillic(Form& form, char16_t letter, bool alt = false);
-// Runs the call from the toolkit's event loop once a loop runs (the main loop
-// or a modal one), as a queued event would.
+// Queues the call as an event: it runs at the next processing of events, by
+// the main loop, a modal loop or process_messages.
 void post_to_loop(std::function<void()> call);
 // The close request a window manager sends.
 void request_close(Form& form);

@@ -169,6 +169,11 @@ bool str_to_bool(std::string_view text) {
 std::string uint_to_str(uint32_t value) { return std::to_string(value); }
 std::string int_to_str(int32_t value) { return std::to_string(value); }
 
+size_t utf8_char_length(char lead) {
+  const auto b = static_cast<unsigned char>(lead);
+  return b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+}
+
 void split_lines(std::string_view text, const std::function<void(std::string_view)>& each) {
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,6 +25,9 @@ bool str_to_bool(std::string_view text);
 
 std::string uint_to_str(uint32_t value);
 std::string int_to_str(int32_t value);
+
+// Bytes in the UTF-8 character that starts with this byte.
+size_t utf8_char_length(char lead);
 
 // Splits at CR, LF and CRLF; a final line break does not add an empty line.
 void split_lines(std::string_view text, const std::function<void(std::string_view)>& each);

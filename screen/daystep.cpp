@@ -66,7 +66,7 @@ void Tmenu::ttimeTimer() {
     next_weekday(*this);
     if (month->caption() == "Январь") {
       if (!newYearDone) {
-        live::write(*year, static_cast<uint32_t>(year_number + 1));
+        live::write(*year, static_cast<uint32_t>(year_number) + 1);
         newYearDone = true;
         tarv->SanInThisYear = false;
         sanatory->go->set_enabled(true);

@@ -22,7 +22,6 @@ Tperson::Tperson() : ui::Window("person", 511, 163) {
     label->set_auto_size(false);
     label->set_alignment(platform::Alignment::Center);
     label->set_color(kTeal);
-    label->set_bounds(place);
     ui::make_drag_handle(*label);
     buttons_.idle_on_move(*label);
     return label;

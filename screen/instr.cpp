@@ -2,17 +2,11 @@
 
 #include "app/main.h"
 #include "engine/class.h"
+#include "platform/text.h"
 #include "screen/play.h"
 #include "screen/player.h"
 
 Tinst* inst = nullptr;
-
-namespace {
-
-// Bytes in the UTF-8 character that starts with this byte.
-size_t char_length(unsigned char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1; }
-
-}  // namespace
 
 Tinst::Tinst() : ui::Window("inst", 949, 643) {
   top = add_title("Инструктаж к игре \"Тарвен 2\"");
@@ -55,7 +49,7 @@ void Tinst::show_start_button(bool on) {
 
 void Tinst::start_typing() {
   full_text_.clear();
-  typed_chars_ = typed_bytes_ = 0;
+  typed_bytes_ = 0;
   text->load_from_file(tarv->program_dir + "instruct.pf");
   full_text_ = text->text();
   text->clear();
@@ -68,10 +62,9 @@ void Tinst::writerTimer() {
     show_start_button(true);
     return;
   }
-  const size_t length = char_length(static_cast<unsigned char>(full_text_[typed_bytes_]));
+  const size_t length = platform::utf8_char_length(full_text_[typed_bytes_]);
   text->append(full_text_.substr(typed_bytes_, length));
   typed_bytes_ += length;
-  ++typed_chars_;
 }
 
 void Tinst::show_all_at_once() {
@@ -96,5 +89,5 @@ void Tinst::nextClick() {
   tarv->write_log("Фамилия игрока: " + tarv->player_surname);
   tarv->write_log("Имя игрока: " + tarv->player_name);
   tarv->write_log("Ник-нейм игрока: " + tarv->player_nick);
-  tarv->write_log("---------------------------------------");
+  tarv->write_log(kLogRule);
 }

@@ -30,9 +30,8 @@ class Tinst : public ui::Window {
   void backClick();
   void show_start_button(bool on);
 
-  // The whole text and how much of it is on screen (in characters and bytes).
+  // The whole text and how much of it is on screen, in bytes of whole characters.
   std::string full_text_;
-  size_t typed_chars_ = 0;
   size_t typed_bytes_ = 0;
   ui::ButtonSet buttons_{ui::Switching::WholeRow};
 };

@@ -12,7 +12,6 @@ MessageBox::MessageBox(const Layout& layout) : ui::Window(layout.name, layout.wi
   text->set_auto_size(false);
   text->set_word_wrap(true);
   text->set_alignment(platform::Alignment::Center);
-  text->set_bounds(layout.text);
 
   buttons_.add(ok, "mes", {okl}, [this] { okClick(); });
   buttons_.idle_on_move(*Image1);

@@ -1,5 +1,8 @@
 #include "screen/mini.h"
 
+#include <cstdint>
+#include <string>
+
 #include "engine/class.h"
 #include "platform/text.h"
 #include "screen/play.h"
@@ -21,7 +24,6 @@ Tlines::Tlines() : ui::Window("lines", 482, 181) {
   inst->set_auto_size(false);
   inst->set_word_wrap(true);
   inst->set_font(platform::Font{"Verdana", 11, false, platform::clWhite});
-  inst->set_bounds(rules);
   ui::make_drag_handle(*inst);
 
   panel = add<platform::Panel>("panel", platform::Bounds{8, 86, 330, 50}, "КЛИКАТЬ СЮДА");
@@ -71,7 +73,7 @@ void Tlines::ttimeTimer() {
     won();
     return;
   }
-  t->set_caption(platform::int_to_str(platform::str_to_int(t->caption()) - 1));
+  t->set_caption(std::to_string(static_cast<int64_t>(platform::str_to_int(t->caption())) - 1));
 }
 
 void Tlines::lost() {

@@ -70,7 +70,6 @@ void Tmenu::build_layout() {
   min = add<platform::Label>("min", min_place, "_");
   min->set_auto_size(false);
   min->set_color(platform::clNavy);
-  min->set_bounds(min_place);
   min->set_hint("Свернуть игру");
   min->on_click = [] {
     tarv->play_close();

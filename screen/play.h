@@ -96,18 +96,18 @@ class Tmenu : public ui::Window {
   platform::Timer pas2level{6750};
   platform::Timer php2level{6750};
 
-  // Own fields; their start values are set at creation.
-  uint32_t studyYear = 0;
-  bool devt1On = false;
+  // Own fields; FormCreate gives them their start values.
+  uint32_t studyYear = 1;
+  bool devt1On = true;
   bool devt2On = false;
   bool devt3On = false;
   bool newYearDone = false;
-  bool soft1On = false;
+  bool soft1On = true;
   bool soft2On = false;
-  bool tworkOn = false;
+  bool tworkOn = true;
   bool funWarned = false;
   bool hpWarned = false;
-  bool payFare = false;
+  bool payFare = true;
   bool quitting = false;
   uint32_t umTicks = 0;
   bool cpp1On = false, pas1On = false, php1On = false;

@@ -11,7 +11,6 @@ platform::Label* centred(Tques& box, const char* name, platform::Bounds place, c
   auto* label = box.add<platform::Label>(name, place, caption);
   label->set_auto_size(false);
   label->set_alignment(platform::Alignment::Center);
-  label->set_bounds(place);
   ui::make_drag_handle(*label);
   return label;
 }

@@ -70,7 +70,6 @@ platform::Label* add_caption(platform::Form& form, const std::string& name, cons
   label->set_auto_size(false);
   label->set_font(font);
   label->set_alignment(platform::Alignment::Center);
-  label->set_bounds(place);
   return label;
 }
 

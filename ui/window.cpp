@@ -20,7 +20,6 @@ platform::Label* Window::add_title(const std::string& caption, const std::string
   const platform::Bounds bar{0, 0, width(), kTitleHeight};
   auto* title = add<platform::Label>(name, bar, caption);
   title->set_auto_size(false);
-  title->set_bounds(bar);
   title->set_alignment(platform::Alignment::Center);
   title->set_color(platform::clNavy);
   title->set_font_color(platform::clWhite);
@@ -33,7 +32,6 @@ platform::Label* Window::add_cross(Cross glyph, std::function<void()> action, co
   const platform::Bounds place{width() - kCrossWidth - 4, 0, kCrossWidth, kTitleHeight};
   auto* cross = add<platform::Label>(name, place, text);
   cross->set_auto_size(false);
-  cross->set_bounds(place);
   platform::Font font = cross->font();
   font.bold = true;
   font.color = platform::clWhite;

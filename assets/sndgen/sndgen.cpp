@@ -1,6 +1,6 @@
 // Synthesises the game's sounds at build time: `sndgen <data_dir>`.
-// Every sound is a list of notes played by one voice, so music loops are
-// just longer note lists.
+// Every sound is a list of notes played by one voice; a longer list makes a
+// tune the same way.
 
 #include <algorithm>
 #include <cmath>

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -73,7 +75,7 @@ class QtClock : public Clock {
       slot = std::make_unique<QTimer>();
       QObject::connect(slot.get(), &QTimer::timeout, [&timer] { timer.fire(); });
     }
-    slot->start(static_cast<int>(timer.interval()));
+    slot->start(static_cast<int>(std::min<uint32_t>(timer.interval(), INT32_MAX)));
   }
 
   void disarm(Timer& timer) override { timers_.erase(&timer); }

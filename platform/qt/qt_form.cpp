@@ -110,7 +110,7 @@ void Control::dispatch_dbl_click() { run_guarded(on_dbl_click); }
 // ---- Label ---------------------------------------------------------------
 
 Label::Label(Form& owner, std::string name, Bounds bounds, std::string caption)
-    : Control(owner, std::move(name), bounds), caption_(std::move(caption)), font_(owner.font()) {
+    : Control(owner, std::move(name), bounds), designed_(bounds), caption_(std::move(caption)), font_(owner.font()) {
   auto* w = new LabelWidget(*this, owner.peer()->widget);
   w->setTextFormat(Qt::PlainText);
   attach(std::make_unique<ControlPeer>(w));
@@ -148,6 +148,7 @@ void Label::set_word_wrap(bool on) {
 }
 void Label::set_auto_size(bool on) {
   auto_size_ = on;
+  if (!on) set_bounds(designed_);
   refresh();
 }
 

@@ -49,6 +49,9 @@ class ScriptedRandom : public platform::Random {
 
 class ShellTest : public fixture::GameTest {
  protected:
+  // The scripted random source dies with this fixture, before the game's.
+  ~ShellTest() override { platform::services().random = nullptr; }
+
   // What the instructions' Next does: the player's names, then the main screen.
   void enter_main_screen() {
     start_game();
