@@ -29,6 +29,8 @@ Tlines::Tlines() : ui::Window("lines", 482, 181) {
   panel = add<platform::Panel>("panel", platform::Bounds{8, 86, 330, 50}, "КЛИКАТЬ СЮДА");
   panel->set_font(platform::Font{"Verdana", 13, true, platform::clWhite});
   panel->on_click = [this] { panelClick(); };
+  // Quick clicking is the whole game: the second click of a pair counts too.
+  panel->on_dbl_click = [this] { panelClick(); };
   line = add<platform::ProgressBar>("line", platform::Bounds{8, 146, 466, 22}, 0, 100);
   line->set_position(100);
   t = add<platform::Label>("t", platform::Bounds{380, 84, 0, 0}, "30");

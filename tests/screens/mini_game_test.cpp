@@ -79,6 +79,9 @@ TEST_F(MiniGameTest, FirstClickStartsTheAttemptAndLocksTheCross) {
   EXPECT_EQ(lines->line->position(), 90);
   click(*lines->panel);
   EXPECT_EQ(lines->line->position(), 92);
+  // Quick clicks come as a double click: both count.
+  platform::testing::double_click(*lines->panel);
+  EXPECT_EQ(lines->line->position(), 96);
 
   sound.played.clear();
   click(*lines->close);
