@@ -4,6 +4,10 @@
 #include "engine/class.h"
 #include "hardware/device.h"
 
+namespace {
+constexpr uint32_t kPurchaseXp = 7;
+}  // namespace
+
 void Ttarv::buy_device(uint32_t price, const std::string& name, const std::string& kind) {
   write_log("Вызвана функция покупки устройства...");
   if (!pay(price)) return;
@@ -25,7 +29,7 @@ void Ttarv::buy_device(uint32_t price, const std::string& name, const std::strin
     if (kind != k.word) continue;
     (devset->*k.list)->add(name);
     show_info(k.message + name);
-    add_xp(7);
+    add_xp(kPurchaseXp);
     pause_game();
     return;
   }

@@ -2,17 +2,22 @@
 #include "engine/live.h"
 #include "screen/play.h"
 
-// The school fare of 16 roubles on every school day; the sixth unpaid day in
-// a row expels the student and ends the game.
+namespace {
+constexpr uint32_t kFare = 16;
+constexpr uint32_t kForgivenDays = 5;  // missed in a row; the next one expels
+}  // namespace
+
+// The school fare on every school day; the sixth unpaid day in a row expels
+// the student and ends the game.
 void Ttarv::check_truancy() {
   if (Car) return;
   Money = live::read_float(*menu->money);
-  if (Money > 16) {
+  if (Money > kFare) {
     menu->payFare = true;
-    Money -= 16;
+    Money -= kFare;
     live::write(*menu->money, Money);
     Stroll = 0;
-  } else if (Stroll < 5) {
+  } else if (Stroll < kForgivenDays) {
     ++Stroll;
     write_log("Прогул...");
   } else {

@@ -66,62 +66,73 @@ void Tmenu::start_timers() {
   if (php2On) php2level.set_enabled(true);
 }
 
-void Tmenu::tfunTimer() {
-  uint32_t& fun = tarv->Fun;
-  fun = live::read_int(*funny);
-  if (fun > 0) --fun;  // zero stays zero and ends the game below
-  live::write(*funny, fun);
-  show_mood();
-  if (fun < 25 && !funWarned) {
+namespace {
+
+constexpr uint32_t kLowLevel = 25;    // below it: the first warning
+constexpr uint32_t kUrgentLevel = 3;  // the last warning
+
+}  // namespace
+
+// Mood and health fall the same way; they differ in their captions and words.
+struct Tmenu::Decay {
+  platform::Label* caption;
+  uint32_t& value;
+  bool& warned;
+  const char* low_warning;
+  const char* urgent_warning;
+  const char* ending;  // follows "Для Вас, <name>, игра закончена, потому что Ваше "
+};
+
+void Tmenu::decay(const Decay& d) {
+  d.value = live::read_int(*d.caption);
+  if (d.value > 0) --d.value;  // zero stays zero and ends the game below
+  live::write(*d.caption, d.value);
+  if (d.caption == funny) show_mood();
+  if (d.value < kLowLevel && !d.warned) {
     stop_timers();
-    tarv->show_message("Внимание! Ваше настроение находится на низком уровне!");
-    funWarned = true;
+    tarv->show_message(d.low_warning);
+    d.warned = true;
     tarv->resume_game();
   }
-  if (fun == 3) {
+  if (d.value == kUrgentLevel) {
     stop_timers();
-    tarv->show_message("ВНИМАНИЕ! Ваше настроение почти иссякло! Срочно примите меры!");
-    start_timers();
-  }
-  if (fun == 0) {
-    tarv->show_message("Для Вас, " + tarv->player_name +
-                       ", игра закончена, потому что Ваше настроение достигло самого низкого уровня!");
+    tarv->show_message(d.urgent_warning);
+    tarv->resume_game();
+  } else if (d.value == 0) {
+    tarv->show_message("Для Вас, " + tarv->player_name + ", игра закончена, потому что Ваше " + d.ending);
     tarv->pause_game();
     tarv->end_game();
   }
+}
+
+void Tmenu::tfunTimer() {
+  decay({funny, tarv->Fun, funWarned, "Внимание! Ваше настроение находится на низком уровне!",
+         "ВНИМАНИЕ! Ваше настроение почти иссякло! Срочно примите меры!",
+         "настроение достигло самого низкого уровня!"});
 }
 
 void Tmenu::thpTimer() {
-  uint32_t& health = tarv->Health;
-  health = live::read_int(*hp);
-  if (health > 0) --health;
-  live::write(*hp, health);
-  if (health < 25 && !hpWarned) {
-    stop_timers();
-    tarv->show_message("Внимание! Ваше здоровье находится на низком уровне!");
-    hpWarned = true;
-    tarv->resume_game();
-  }
-  if (health == 3) {
-    stop_timers();
-    tarv->show_message("ВНИМАНИЕ! Ваше здоровье почти иссякло! Срочно примите меры!");
-    tarv->resume_game();
-  } else if (health == 0) {
-    tarv->show_message("Для Вас, " + tarv->player_name +
-                       ", игра закончена, потому что Ваше здоровье достигло самого низкого уровня и Вы умерли!");
-    tarv->pause_game();
-    tarv->end_game();
-  }
+  decay({hp, tarv->Health, hpWarned, "Внимание! Ваше здоровье находится на низком уровне!",
+         "ВНИМАНИЕ! Ваше здоровье почти иссякло! Срочно примите меры!",
+         "здоровье достигло самого низкого уровня и Вы умерли!"});
 }
+
+namespace {
+
+// The mood picture for each range of mood.
+struct MoodPicture {
+  int32_t from, to;
+  const char* file;
+};
+constexpr MoodPicture kMoodPictures[] = {
+    {75, 100, "high.bmp"}, {50, 74, "good.bmp"}, {25, 49, "middle.bmp"}, {0, 24, "bad.bmp"}};
+
+}  // namespace
 
 void Tmenu::show_mood() {
   const auto fun = static_cast<int32_t>(tarv->Fun);
-  const char* picture = fun >= 75 && fun <= 100  ? "high.bmp"
-                        : fun >= 50 && fun <= 74 ? "good.bmp"
-                        : fun >= 25 && fun <= 49 ? "middle.bmp"
-                        : fun >= 0 && fun <= 24  ? "bad.bmp"
-                                                 : nullptr;
-  if (picture) smile->load(tarv->images_dir + picture);
+  for (const MoodPicture& m : kMoodPictures)
+    if (fun >= m.from && fun <= m.to) smile->load(tarv->images_dir + m.file);
 }
 
 void Tmenu::cap_mood() {

@@ -9,6 +9,14 @@
 
 Tlines* lines = nullptr;
 
+namespace {
+constexpr int kFullBar = 100;
+constexpr int kBarAfterWin = 30;
+constexpr int kBarPerClick = 2;
+constexpr char kSeconds[] = "30";
+constexpr uint32_t kMoodAtStake = 5;
+}  // namespace
+
 Tlines::Tlines() : ui::Window("lines", 482, 181) {
   top = add_title("Мини-игра \"УДЕРЖАНИЕ ПОЛОСЫ\"");
   close = add_cross(ui::Cross::Latin, [this] {
@@ -31,9 +39,9 @@ Tlines::Tlines() : ui::Window("lines", 482, 181) {
   panel->on_click = [this] { panelClick(); };
   // Quick clicking is the whole game: the second click of a pair counts too.
   panel->on_dbl_click = [this] { panelClick(); };
-  line = add<platform::ProgressBar>("line", platform::Bounds{8, 146, 466, 22}, 0, 100);
-  line->set_position(100);
-  t = add<platform::Label>("t", platform::Bounds{380, 84, 0, 0}, "30");
+  line = add<platform::ProgressBar>("line", platform::Bounds{8, 146, 466, 22}, 0, kFullBar);
+  line->set_position(kFullBar);
+  t = add<platform::Label>("t", platform::Bounds{380, 84, 0, 0}, kSeconds);
   t->set_font(platform::Font{"Verdana", 40, true, platform::clRed});
 
   time.on_timer = [this] { timeTimer(); };
@@ -46,8 +54,8 @@ void Tlines::FormCreate() {
 }
 
 void Tlines::prepare() {
-  line->set_position(100);
-  t->set_caption("30");
+  line->set_position(kFullBar);
+  t->set_caption(kSeconds);
   time.set_enabled(false);
   ttime.set_enabled(false);
 }
@@ -59,7 +67,7 @@ void Tlines::panelClick() {
     close->set_enabled(false);
     return;
   }
-  line->set_position(line->position() + 2);
+  line->set_position(line->position() + kBarPerClick);
 }
 
 void Tlines::timeTimer() {
@@ -82,22 +90,22 @@ void Tlines::lost() {
   time.set_enabled(false);
   ttime.set_enabled(false);
   tarv->show_message("Вы не смогли удержать полосу! -5% к настроению!");
-  tarv->rem_fun(5);
+  tarv->rem_fun(kMoodAtStake);
   hide();
   menu->show();
   tarv->resume_game();
-  line->set_position(100);
-  t->set_caption("30");
+  line->set_position(kFullBar);
+  t->set_caption(kSeconds);
   close->set_enabled(true);
 }
 
 void Tlines::won() {
   time.set_enabled(false);
   ttime.set_enabled(false);
-  line->set_position(30);
-  t->set_caption("30");
+  line->set_position(kBarAfterWin);
+  t->set_caption(kSeconds);
   tarv->show_message("Поздравляем! Вы выиграли! +5% к настроению.");
-  tarv->add_fun(5);
+  tarv->add_fun(kMoodAtStake);
   hide();
   menu->show();
   close->set_enabled(true);

@@ -263,13 +263,18 @@ void Tmenu::FormKeyDown(const platform::KeyEvent& e) {
     stop_timers();
     devkomp->show_modal();
   } else if (e.key == 'S') {
-    // A starter kit at fixed prices; each purchase stands alone.
-    tarv->buy_device(2400, tarv->Hdd2, "винчестер");
-    tarv->buy_device(1780, tarv->Mb1i, "материнская плата");
-    tarv->buy_device(4000, tarv->Mon1, "монитор");
-    tarv->buy_device(2100, tarv->Pr1i, "процессор");
-    tarv->buy_device(680, tarv->Ram1, "озу");
-    tarv->buy_device(3400, tarv->Vid1g, "видео");
+    // A starter kit at fixed prices, in this order; each purchase stands alone.
+    struct Part {
+      uint32_t price;
+      std::string Ttarv::*name;
+      const char* kind;
+    };
+    static const Part kKit[] = {
+        {2400, &Ttarv::Hdd2, "винчестер"}, {1780, &Ttarv::Mb1i, "материнская плата"},
+        {4000, &Ttarv::Mon1, "монитор"},   {2100, &Ttarv::Pr1i, "процессор"},
+        {680, &Ttarv::Ram1, "озу"},        {3400, &Ttarv::Vid1g, "видео"},
+    };
+    for (const Part& part : kKit) tarv->buy_device(part.price, tarv->*part.name, part.kind);
   }
 }
 

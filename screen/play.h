@@ -138,6 +138,8 @@ class Tmenu : public ui::Window {
   void php2levelTimer();
 
  private:
+  struct Decay;
+  void decay(const Decay& d);
   void build_layout();
   void bind_buttons();
   void FormShow();

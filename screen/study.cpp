@@ -6,23 +6,15 @@
 void Tmenu::check_study_year() {
   const int32_t year_number = platform::str_to_int(year->caption());
   if (month->caption() != "Сентябрь") return;
-  switch (year_number) {
-    case 2007:
-      studyYear = 2;
-      break;
-    case 2008:
-      studyYear = 3;
-      break;
-    case 2009:
-      studyYear = 4;
-      break;
-    case 2010:
-      studyYear = 5;
-      break;
-    default:
-      studyYear = 0;
-      break;
-  }
+  // The curriculum of each academic year that starts in September.
+  struct Course {
+    int32_t year;
+    uint32_t study_year;
+  };
+  static const Course kCourses[] = {{2007, 2}, {2008, 3}, {2009, 4}, {2010, 5}};
+  studyYear = 0;
+  for (const Course& c : kCourses)
+    if (c.year == year_number) studyYear = c.study_year;
   set_study_timers();
 }
 
