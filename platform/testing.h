@@ -23,6 +23,8 @@ void key_down_cyrillic(Form& form, char16_t letter, bool alt = false);
 // Queues the call as an event: it runs at the next processing of events, by
 // the main loop, a modal loop or process_messages.
 void post_to_loop(std::function<void()> call);
+// Puts text on the clipboard and presses Ctrl+V in the edit.
+void paste(Control& edit, const std::string& text);
 // The close request a window manager sends.
 void request_close(Form& form);
 // True when the widget is on screen (not just flagged visible by the game).

@@ -1,4 +1,6 @@
 // Edits, memos, progress bars and panels on the toolkit.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,10 +19,18 @@ namespace {
 
 class EditWidget : public Routed<QLineEdit, true> {
  public:
-  EditWidget(Edit& edit, QWidget* parent) : Routed<QLineEdit, true>(edit, parent), edit_(edit) {}
+  EditWidget(Edit& edit, QWidget* parent) : Routed<QLineEdit, true>(edit, parent), edit_(edit) {
+    // Text arrives only by typing or pasting, and both pass the key filter.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
+    if (e->matches(QKeySequence::Paste)) {
+      paste_filtered();
+      return;
+    }
     char32_t ch = 0;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
       ch = kKeyReturn;
@@ -34,6 +44,15 @@ class EditWidget : public Routed<QLineEdit, true> {
   }
 
  private:
+  // A paste is typed character by character, each one through the filter.
+  void paste_filtered() {
+    for (char32_t ch : QGuiApplication::clipboard()->text().toUcs4()) {
+      if (!QChar::isPrint(ch) || !edit_.dispatch_key_press(ch)) continue;
+      insert(QString::fromUcs4(&ch, 1));
+      edit_.text_changed(text().toStdString());
+    }
+  }
+
   Edit& edit_;
 };
 

@@ -1,6 +1,8 @@
 #include <QAbstractScrollArea>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -86,6 +88,12 @@ void key_down_cyrillic(Form& form, char16_t letter, bool alt) {
 
 void post_to_loop(std::function<void()> call) {
   QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+}
+
+void paste(Control& edit, const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+  QCoreApplication::sendEvent(edit.peer()->widget, &e);
 }
 
 void request_close(Form& form) {

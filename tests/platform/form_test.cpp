@@ -214,6 +214,13 @@ TEST_F(MouseTest, AClickInAListChoosesTheLine) {
   EXPECT_EQ(list->item_index(), 0);
 }
 
+TEST_F(MouseTest, APasteIsTypedThroughTheKeyFilter) {
+  auto* amount = main->add<platform::Edit>("amount", platform::Bounds{10, 40, 120, 20});
+  amount->on_key_press = [](platform::KeyPress& key) { key.reject = key.ch < '0' || key.ch > '9'; };
+  platform::testing::paste(*amount, "12аб3");
+  EXPECT_EQ(amount->text(), "123");
+}
+
 TEST_F(MouseTest, AClickIsMouseDownClickMouseUp) {
   platform::testing::click(*label);
   EXPECT_EQ(events, (Events{"down left", "click", "up left"}));
