@@ -7,8 +7,8 @@
 
 int main(int argc, char** argv) {
   platform::Application& app = platform::app();
-  app.initialize(argc, argv);
   try {
+    app.initialize(argc, argv);
     create_game_windows();
     app.run();
   } catch (const std::exception& e) {

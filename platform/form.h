@@ -42,6 +42,10 @@ class Control {
   void set_hint(const std::string& hint);
   // The pointing hand over links.
   void set_hand_cursor(bool on);
+  // A drag handle moves its window once the pointer has moved a few pixels
+  // with the left button held; a press and release in place stays a click.
+  bool drag_handle() const { return drag_handle_; }
+  void set_drag_handle(bool on) { drag_handle_ = on; }
 
   std::function<void(const MouseEvent&)> on_mouse_down;
   std::function<void(const MouseEvent&)> on_mouse_up;
@@ -69,6 +73,7 @@ class Control {
   bool visible_ = true;
   bool enabled_ = true;
   std::string hint_;
+  bool drag_handle_ = false;
   std::unique_ptr<ControlPeer> peer_;
 };
 
@@ -188,6 +193,9 @@ class Form {
 
   // Lets the user move the window with the pointer until the button is up.
   void start_move();
+  // The window's own background as a drag handle (see Control::set_drag_handle).
+  bool drag_handle() const { return drag_handle_; }
+  void set_drag_handle(bool on) { drag_handle_ = on; }
 
   std::function<void()> on_show;
   std::function<void()> on_hide;
@@ -224,6 +232,7 @@ class Form {
   bool modal_ = false;
   bool bordered_ = false;
   bool double_buffered_ = false;
+  bool drag_handle_ = false;
   Color color_ = clBlack;
   Font font_;
   std::vector<std::unique_ptr<Control>> controls_;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/form.h"
 
@@ -17,6 +19,10 @@ void click(Control& control);
 void double_click(Control& control);
 void mouse_move(Form& form, int x = 1, int y = 1);
 void mouse_down(Form& form, MouseButton button = MouseButton::Left, int x = 1, int y = 1);
+// Press a button at (1, 1), move the pointer by (dx, dy) with the button
+// held, release there.
+void drag(Control& control, int dx, int dy, MouseButton button = MouseButton::Left);
+void drag(Form& form, int dx, int dy, MouseButton button = MouseButton::Left);
 void key_down(Form& form, uint16_t key, bool alt = false, bool ctrl = false, bool shift = false);
 // A key as a Russian keyboard layout reports it: the Cyrillic letter on that key.
 void key_down_cyrillic(Form& form, char16_t letter, bool alt = false);
@@ -29,6 +35,12 @@ void paste(Control& edit, const std::string& text);
 void request_close(Form& form);
 // True when the widget is on screen (not just flagged visible by the game).
 bool shown_on_screen(const Form& form);
+// True when the toolkit has the window minimised (or would map it so).
+bool minimized(const Form& form);
+// The button texts of the yes/no question box as the toolkit would show them.
+std::vector<std::string> question_box_buttons();
+// Closes whatever box of the toolkit's own is open; true when one was.
+bool close_toolkit_boxes();
 bool frameless(const Form& form);
 // True when the point of the window is part of its shape (every point of an unshaped window).
 bool shape_covers(const Form& form, int x, int y);

@@ -43,6 +43,7 @@ Tlines::Tlines() : ui::Window("lines", 482, 181) {
   line->set_position(kFullBar);
   t = add<platform::Label>("t", platform::Bounds{380, 84, 0, 0}, kSeconds);
   t->set_font(platform::Font{"Verdana", 40, true, platform::clRed});
+  ui::make_drag_handle(*t);
 
   time.on_timer = [this] { timeTimer(); };
   ttime.on_timer = [this] { ttimeTimer(); };

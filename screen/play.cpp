@@ -181,12 +181,11 @@ void Tmenu::bind_buttons() {
 
   for (platform::Control* c : std::initializer_list<platform::Control*>{wnd, top})
     c->on_mouse_move = [this](const platform::MouseEvent&) { reset_buttons(); };
-  for (platform::Control* c : std::initializer_list<platform::Control*>{wnd, smile}) ui::make_drag_handle(*c);
+  // The icon drags the window like the rest of it, and a click in place
+  // opens its menu.
+  for (platform::Control* c : std::initializer_list<platform::Control*>{wnd, smile, ico}) ui::make_drag_handle(*c);
   ico->on_mouse_down = [this](const platform::MouseEvent& e) {
-    if (e.button == platform::MouseButton::Left)
-      start_move();
-    else if (e.button == platform::MouseButton::Right)
-      pm.popup(e.screen_x, e.screen_y);  // where the pointer is, as popup menus do
+    if (e.button == platform::MouseButton::Right) pm.popup(e.screen_x, e.screen_y);  // where the pointer is
   };
   ico->on_click = [this] { pm.popup(1, 1); };
 }

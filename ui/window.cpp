@@ -53,17 +53,8 @@ std::function<void()> Window::back_to(std::function<platform::Form*()> target) {
   };
 }
 
-void make_drag_handle(platform::Control& control) {
-  platform::Form* form = &control.owner();
-  control.on_mouse_down = [form](const platform::MouseEvent& e) {
-    if (e.button == platform::MouseButton::Left) form->start_move();
-  };
-}
+void make_drag_handle(platform::Control& control) { control.set_drag_handle(true); }
 
-void make_drag_handle(platform::Form& form) {
-  form.on_mouse_down = [&form](const platform::MouseEvent& e) {
-    if (e.button == platform::MouseButton::Left) form.start_move();
-  };
-}
+void make_drag_handle(platform::Form& form) { form.set_drag_handle(true); }
 
 }  // namespace ui

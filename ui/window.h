@@ -25,8 +25,9 @@ class Window : public platform::Form {
   std::function<void()> back_to(std::function<platform::Form*()> target);
 };
 
-// A left-button press on the control lets the user move its window; other
-// buttons do nothing.
+// Pressing the left button on the control and moving the pointer a few
+// pixels moves its window; a press and release in place is still a click.
+// Other buttons do nothing.
 void make_drag_handle(platform::Control& control);
 void make_drag_handle(platform::Form& form);
 

@@ -8,8 +8,11 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <memory>
+#include <string>
 
 #include "platform/form.h"
+#include "platform/qt/widgets.h"
 
 class QEventLoop;
 
@@ -19,6 +22,11 @@ QColor to_qcolor(Color color);
 QFont to_qfont(const Font& font);
 MouseEvent to_mouse_event(const class QMouseEvent* e);
 KeyEvent to_key_event(const class QKeyEvent* e);
+// Runs one of the toolkit's own boxes; the end of the game closes it (as a
+// rejection), and after the end it is not shown at all.
+int run_box(class QDialog& box);
+// The yes/no question box as the game asks it.
+std::unique_ptr<class QMessageBox> make_question_box(const std::string& caption, const std::string& text);
 
 struct Image::Picture {
   QImage image;
@@ -37,6 +45,7 @@ class FormWidget : public QWidget {
 
  private:
   Form& form_;
+  DragStart drag_;
 };
 
 struct FormPeer {

@@ -5,12 +5,16 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -26,6 +30,12 @@ void Application::initialize(int& argc, char** argv) {
   if (QApplication::instance()) return;
   auto* qapp = new QApplication(argc, argv);  // lives for the whole process
   qapp->setQuitOnLastWindowClosed(false);
+  // The toolkit's own texts (the buttons of its boxes) in Russian, like the
+  // rest of the game, whatever the desktop's language.
+  auto* translator = new QTranslator(qapp);
+  if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
 }
 
 void Application::set_icon(const std::string& picture_path) {
@@ -57,10 +67,24 @@ void Application::minimize() {
 }
 
 void Application::show_error_box(const std::string& caption, const std::string& text) {
+  if (!QApplication::instance()) {  // no toolkit to show it with
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    return;
+  }
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
                   QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
-  box.exec();
+  run_box(box);
+}
+
+int run_box(QDialog& box) {
+  // The toolkit's boxes run loops of their own: register them so that the
+  // end of the game ends them too.
+  if (app().terminated()) return QDialog::Rejected;
+  app().enter_loop([&box] { box.reject(); });
+  const int result = box.exec();
+  app().leave_loop();
+  return result;
 }
 
 namespace {

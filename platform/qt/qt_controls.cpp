@@ -84,8 +84,15 @@ void PopupMenu::popup(int screen_x, int screen_y) {
     QAction* action = menu.addAction(QString::fromStdString(item.caption));
     action->setData(QString::fromStdString(item.name));
   }
+  if (app().terminated()) {
+    popped_up_ = false;
+    return;
+  }
+  app().enter_loop([&menu] { menu.close(); });  // the end of the game closes the menu
   QAction* chosen = menu.exec(QPoint(screen_x, screen_y));
+  app().leave_loop();
   popped_up_ = false;
+  if (app().terminated()) return;
   if (chosen) {
     std::string name = chosen->data().toString().toStdString();
     for (const auto& item : items_)
@@ -100,12 +107,17 @@ void PopupMenu::choose(const std::string& item_name) {
     if (item.name == item_name && item.on_click) guarded(item.on_click);
 }
 
+std::unique_ptr<QMessageBox> make_question_box(const std::string& caption, const std::string& text) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QString::fromStdString(caption),
+                                           QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No);
+  box->setTextFormat(Qt::PlainText);
+  return box;
+}
+
 bool ask_yes_no(const std::string& caption, const std::string& text) {
   if (services().question_box) return services().question_box(caption, text);
-  QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::Yes | QMessageBox::No);
-  box.setTextFormat(Qt::PlainText);
-  return box.exec() == QMessageBox::Yes;
+  auto box = make_question_box(caption, text);
+  return run_box(*box) == QMessageBox::Yes;
 }
 
 }  // namespace platform

@@ -275,9 +275,13 @@ void Form::set_bordered(bool on) {
 }
 
 void Form::show() {
+  QWidget* w = peer_->widget;
+  // Whatever the desktop left it in (minimised, say), a shown window comes
+  // back in its normal state: the toolkit would map a window it still thinks
+  // minimised as an icon.
+  if (w->windowState() & Qt::WindowMinimized) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   if (visible_) return;
   visible_ = true;
-  QWidget* w = peer_->widget;
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect area = screen->availableGeometry();
     w->move(area.x() + (area.width() - width_) / 2, area.y() + (area.height() - height_) / 2);

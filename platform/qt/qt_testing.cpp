@@ -1,11 +1,14 @@
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "platform/qt/peers.h"
 #include "platform/testing.h"
@@ -60,6 +63,22 @@ void mouse_down(Form& form, MouseButton button, int x, int y) {
   send_mouse(widget(form), QEvent::MouseButtonPress, qt_button(button), qt_button(button), x, y);
 }
 
+namespace {
+
+template <class Target>
+void drag_from_corner(Target& target, int dx, int dy, MouseButton button) {
+  QWidget* w = widget(target);
+  const Qt::MouseButton b = qt_button(button);
+  send_mouse(w, QEvent::MouseButtonPress, b, b, 1, 1);
+  send_mouse(w, QEvent::MouseMove, Qt::NoButton, b, 1 + dx, 1 + dy);
+  send_mouse(w, QEvent::MouseButtonRelease, b, Qt::NoButton, 1 + dx, 1 + dy);
+}
+
+}  // namespace
+
+void drag(Control& control, int dx, int dy, MouseButton button) { drag_from_corner(control, dx, dy, button); }
+void drag(Form& form, int dx, int dy, MouseButton button) { drag_from_corner(form, dx, dy, button); }
+
 void key_down(Form& form, uint16_t key, bool alt, bool ctrl, bool shift) {
   int qt_key = key;
   if (key == kKeyReturn)
@@ -102,6 +121,23 @@ void request_close(Form& form) {
 }
 
 bool shown_on_screen(const Form& form) { return form.peer()->widget->isVisible(); }
+
+bool minimized(const Form& form) { return form.peer()->widget->windowState() & Qt::WindowMinimized; }
+
+bool close_toolkit_boxes() {
+  QWidget* box = QApplication::activePopupWidget();
+  if (!box) box = QApplication::activeModalWidget();
+  if (!box) return false;
+  box->close();
+  return true;
+}
+
+std::vector<std::string> question_box_buttons() {
+  std::vector<std::string> texts;
+  auto box = make_question_box("", "");
+  for (QAbstractButton* b : box->buttons()) texts.push_back(b->text().toStdString());
+  return texts;
+}
 
 bool frameless(const Form& form) { return form.peer()->widget->windowFlags() & Qt::FramelessWindowHint; }
 

@@ -109,16 +109,45 @@ void FormWidget::closeEvent(QCloseEvent* e) {
   form_.dispatch_close_request();
 }
 
-void FormWidget::mousePressEvent(QMouseEvent* e) { form_.dispatch_mouse_down(to_mouse_event(e)); }
-void FormWidget::mouseReleaseEvent(QMouseEvent* e) { form_.dispatch_mouse_up(to_mouse_event(e)); }
-void FormWidget::mouseMoveEvent(QMouseEvent* e) { form_.dispatch_mouse_move(to_mouse_event(e)); }
+namespace {
+// How far the pointer must move with the button held before a press on a
+// drag handle becomes a window move rather than a click.
+constexpr int kDragDistance = 4;
+}  // namespace
+
+void DragStart::press(const QMouseEvent* e, bool handle) {
+  armed_ = handle && e->button() == Qt::LeftButton;
+  from_ = e->globalPosition();
+}
+
+bool DragStart::moved(const QMouseEvent* e) {
+  if (!armed_ || !(e->buttons() & Qt::LeftButton)) return false;
+  if ((e->globalPosition() - from_).manhattanLength() < kDragDistance) return false;
+  armed_ = false;
+  return true;
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* e) {
+  drag_.press(e, form_.drag_handle());
+  form_.dispatch_mouse_down(to_mouse_event(e));
+}
+void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
+  drag_.release();
+  form_.dispatch_mouse_up(to_mouse_event(e));
+}
+void FormWidget::mouseMoveEvent(QMouseEvent* e) {
+  if (drag_.moved(e)) form_.start_move();
+  form_.dispatch_mouse_move(to_mouse_event(e));
+}
 
 void MouseRouter::press(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) left_down_ = true;
+  drag_.press(e, control_.drag_handle());
   control_.dispatch_mouse_down(to_mouse_event(e));
 }
 
 void MouseRouter::release(QWidget* self, QMouseEvent* e) {
+  drag_.release();
   // A click is a left release inside the control that took the press, and it
   // comes before the mouse-up.
   if (e->button() == Qt::LeftButton && left_down_) {
@@ -128,7 +157,13 @@ void MouseRouter::release(QWidget* self, QMouseEvent* e) {
   control_.dispatch_mouse_up(to_mouse_event(e));
 }
 
-void MouseRouter::move(QMouseEvent* e) { control_.dispatch_mouse_move(to_mouse_event(e)); }
+void MouseRouter::move(QMouseEvent* e) {
+  if (drag_.moved(e)) {
+    left_down_ = false;  // a press that moved the window is no click
+    control_.owner().start_move();
+  }
+  control_.dispatch_mouse_move(to_mouse_event(e));
+}
 
 void MouseRouter::double_click(QMouseEvent* e) {
   // The second press of a double click is no new click: an action runs once.

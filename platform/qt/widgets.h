@@ -8,6 +8,21 @@
 
 namespace platform {
 
+// Press-then-move on a drag handle: a left press arms it, and a move of a
+// few pixels with the button still held starts moving the window; a release
+// before that leaves the press a click.
+class DragStart {
+ public:
+  void press(const QMouseEvent* e, bool handle);
+  // True once, when this move should start moving the window.
+  bool moved(const QMouseEvent* e);
+  void release() { armed_ = false; }
+
+ private:
+  bool armed_ = false;
+  QPointF from_;
+};
+
 // Turns toolkit mouse events into the control's mouse-down, click, mouse-up,
 // mouse-move and double-click.
 class MouseRouter {
@@ -21,6 +36,7 @@ class MouseRouter {
  private:
   Control& control_;
   bool left_down_ = false;
+  DragStart drag_;
 };
 
 // A toolkit widget whose mouse events reach the game's control. Input
@@ -32,7 +48,7 @@ class Routed : public Base {
  public:
   Routed(Control& control, QWidget* parent) : Base(parent), router_(control) {
     this->setMouseTracking(true);
-    if constexpr (requires(Base& b) { b.viewport(); }) this->viewport()->setMouseTracking(true);
+    if constexpr (requires(Base & b) { b.viewport(); }) this->viewport()->setMouseTracking(true);
   }
 
  protected:

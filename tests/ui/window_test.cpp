@@ -11,6 +11,7 @@
 #include "screen/gamer.h"
 #include "screen/imes.h"
 #include "screen/message.h"
+#include "screen/mini.h"
 #include "screen/play.h"
 #include "screen/qmes.h"
 #include "tests/support/game_fixture.h"
@@ -57,28 +58,43 @@ TEST_F(WindowTest, APressThatLeavesTheCrossClosesNothing) {
   EXPECT_TRUE(sound.played.empty());
 }
 
-TEST_F(WindowTest, OnlyALeftPressOnTheTitleOrBackgroundMovesTheWindow) {
+TEST_F(WindowTest, OnlyALeftDragOfAFewPixelsOnAHandleMovesTheWindow) {
   struct Case {
     const char* where;
     const char* window;
-    std::function<void(platform::MouseButton)> press;
+    std::function<void(int, platform::MouseButton)> drag_by;
   };
-  const std::vector<Case> places = {
-      {"title", "afisha", [](platform::MouseButton b) { mouse_down(*afisha->top, b); }},
-      {"background", "afisha", [](platform::MouseButton b) { mouse_down(*afisha, b, 200, 200); }},
-      {"main menu logo", "Form1", [](platform::MouseButton b) { mouse_down(*Form1->logo, b); }},
+  const auto on = [](platform::Control* c) { return [c](int d, platform::MouseButton b) { drag(*c, d, d, b); }; };
+  const std::vector<Case> handles = {
+      {"title", "afisha", on(afisha->top)},
+      {"background", "afisha", [](int d, platform::MouseButton b) { drag(*afisha, d, d, b); }},
+      {"main menu logo", "Form1", on(Form1->logo)},
+      {"main screen icon", "menu", on(menu->ico)},
+      {"mini-game countdown", "lines", on(lines->t)},
   };
-  afisha->show();
-  Form1->show();
-  for (const auto& place : places) {
+  for (platform::Form* f : std::initializer_list<platform::Form*>{afisha, Form1, menu, lines}) f->show();
+  for (const auto& handle : handles) {
     for (auto button : {platform::MouseButton::Right, platform::MouseButton::Middle}) {
-      place.press(button);
-      EXPECT_TRUE(moved_windows.empty()) << place.where;
+      handle.drag_by(20, button);
+      EXPECT_TRUE(moved_windows.empty()) << handle.where;
+      menu->pm.choose("");  // a right press on the icon opens its menu: close it
     }
-    place.press(platform::MouseButton::Left);
-    EXPECT_EQ(moved_windows, Names{place.window}) << place.where;
+    handle.drag_by(1, platform::MouseButton::Left);  // a hand that trembles clicks
+    EXPECT_TRUE(moved_windows.empty()) << handle.where;
+    menu->pm.choose("");
+    handle.drag_by(20, platform::MouseButton::Left);
+    EXPECT_EQ(moved_windows, Names{handle.window}) << handle.where;
     moved_windows.clear();
   }
+}
+
+TEST_F(WindowTest, AClickOnTheMainScreenIconOpensItsMenuADragDoesNot) {
+  menu->show();
+  drag(*menu->ico, 20, 0);
+  EXPECT_FALSE(menu->pm.popped_up());
+  click(*menu->ico);
+  EXPECT_TRUE(menu->pm.popped_up());
+  EXPECT_EQ(moved_windows, Names{"menu"});
 }
 
 TEST_F(WindowTest, APressOnAButtonDoesNotMoveTheWindow) {
