@@ -60,6 +60,7 @@
 #include "software/soft.h"
 #include "software/ssel.h"
 #include "software/texts.h"
+#include "ui/theme.h"
 
 void create_game_windows() {
   platform::Application& app = platform::app();
@@ -69,6 +70,8 @@ void create_game_windows() {
   // game state second is loaded before any window that reads it is created.
   app.create_form(Form1);
   app.create_form(tarv);
+  // The window shapes take the game's button pictures and sounds from here on.
+  ui::set_theme({tarv->buttons_dir, [] { tarv->play_click(); }, [] { tarv->play_close(); }});
   app.create_form(init);
   app.create_form(inst);
   app.create_form(mes);

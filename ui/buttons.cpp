@@ -1,11 +1,11 @@
 #include "ui/buttons.h"
 
-#include "engine/class.h"
+#include "ui/theme.h"
 
 namespace ui {
 
 void ButtonSet::load(const Button& button, int state) {
-  button.image->load(tarv->buttons_dir + button.stem + "_" + std::to_string(state) + extension_);
+  button.image->load(theme().buttons_dir + button.stem + "_" + std::to_string(state) + extension_);
 }
 
 void ButtonSet::reset() {
@@ -34,7 +34,7 @@ void ButtonSet::add(platform::Image* image, std::string stem, std::vector<platfo
   auto down = [this, index](const platform::MouseEvent&) { show(buttons_[index], 3); };
   auto up = [this, index](const platform::MouseEvent&) { release(buttons_[index]); };
   auto click = [action = std::move(action)] {
-    tarv->play_click();
+    if (theme().click_sound) theme().click_sound();
     if (action) action();
   };
   captions.push_back(nullptr);  // the image itself
@@ -80,7 +80,7 @@ namespace ui {
 void press_on_enter_or_space(platform::Form& form, std::function<void()> action) {
   form.on_key_down = [action = std::move(action)](const platform::KeyEvent& e) {
     if (e.key != platform::kKeyReturn && e.key != platform::kKeySpace) return;
-    tarv->play_click();
+    if (theme().click_sound) theme().click_sound();
     action();
   };
 }

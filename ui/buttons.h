@@ -21,6 +21,9 @@ enum class Switching { WholeRow, Single, SingleReleaseAll };
 class ButtonSet {
  public:
   explicit ButtonSet(Switching mode, std::string extension = ".jpg") : mode_(mode), extension_(std::move(extension)) {}
+  // The controls' handlers hold this set: it stays where it was made.
+  ButtonSet(const ButtonSet&) = delete;
+  ButtonSet& operator=(const ButtonSet&) = delete;
 
   void add(platform::Image* image, std::string stem, std::vector<platform::Label*> captions,
            std::function<void()> action);

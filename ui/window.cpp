@@ -1,6 +1,6 @@
 #include "ui/window.h"
 
-#include "engine/class.h"
+#include "ui/theme.h"
 
 namespace ui {
 
@@ -40,7 +40,7 @@ platform::Label* Window::add_cross(Cross glyph, std::function<void()> action, co
   cross->on_mouse_down = [cross](const platform::MouseEvent&) { cross->set_font_color(platform::clBlack); };
   cross->on_mouse_up = [cross](const platform::MouseEvent&) { cross->set_font_color(platform::clWhite); };
   cross->on_click = [action = std::move(action)] {
-    tarv->play_close();
+    if (theme().close_sound) theme().close_sound();
     if (action) action();
   };
   return cross;

@@ -48,17 +48,21 @@ class FormWidget : public QWidget {
   DragStart drag_;
 };
 
+// The window's widget belongs to its peer, and the peer to its form.
 struct FormPeer {
-  explicit FormPeer(Form& form) : widget(new FormWidget(form)) {}
-  ~FormPeer() { delete widget; }
-  FormWidget* widget;
+  explicit FormPeer(Form& form) : widget(std::make_unique<FormWidget>(form)) {}
+  std::unique_ptr<FormWidget> widget;
   QEventLoop* loop = nullptr;
   QRegion shape;  // empty: the whole window
 };
 
+// A control's widget is a child of its window's widget; whichever goes first
+// takes it along, so the peer holds it through a guarded pointer.
 struct ControlPeer {
   explicit ControlPeer(QWidget* w) : widget(w) {}
   ~ControlPeer() { delete widget.data(); }
+  ControlPeer(const ControlPeer&) = delete;
+  ControlPeer& operator=(const ControlPeer&) = delete;
   QPointer<QWidget> widget;
 };
 

@@ -15,7 +15,7 @@ using ListWidget = Routed<QListWidget, true>;
 
 ListBox::ListBox(Form& owner, std::string name, Bounds bounds)
     : Control(owner, std::move(name), bounds), font_(owner.font()) {
-  auto* w = new ListWidget(*this, owner.peer()->widget);
+  auto* w = new ListWidget(*this, owner.peer()->widget.get());
   w->setSelectionMode(QAbstractItemView::SingleSelection);
   QObject::connect(w, &QListWidget::currentRowChanged, [this](int row) { item_index_ = row; });
   attach(std::make_unique<ControlPeer>(w));
@@ -79,7 +79,7 @@ PopupMenu::Item& PopupMenu::add(std::string name, std::string caption, std::func
 void PopupMenu::popup(int screen_x, int screen_y) {
   popped_up_ = true;
   if (services().modal_responder) return;  // a test chooses through choose()
-  QMenu menu(owner_.peer()->widget);
+  QMenu menu(owner_.peer()->widget.get());
   for (const auto& item : items_) {
     QAction* action = menu.addAction(QString::fromStdString(item.caption));
     action->setData(QString::fromStdString(item.name));

@@ -71,7 +71,7 @@ Control::~Control() = default;
 
 void Control::attach(std::unique_ptr<ControlPeer> peer) {
   peer_ = std::move(peer);
-  QWidget* w = peer_->widget;
+  QWidget* w = peer_->widget.get();
   w->setGeometry(bounds_.left, bounds_.top, bounds_.width, bounds_.height);
   w->setVisible(visible_);
 }
@@ -111,7 +111,7 @@ void Control::dispatch_dbl_click() { run_guarded(on_dbl_click); }
 
 Label::Label(Form& owner, std::string name, Bounds bounds, std::string caption)
     : Control(owner, std::move(name), bounds), designed_(bounds), caption_(std::move(caption)), font_(owner.font()) {
-  auto* w = new LabelWidget(*this, owner.peer()->widget);
+  auto* w = new LabelWidget(*this, owner.peer()->widget.get());
   w->setTextFormat(Qt::PlainText);
   attach(std::make_unique<ControlPeer>(w));
   refresh();
@@ -178,7 +178,7 @@ void Label::refresh() {
 // ---- Image ---------------------------------------------------------------
 
 Image::Image(Form& owner, std::string name, Bounds bounds) : Control(owner, std::move(name), bounds) {
-  attach(std::make_unique<ControlPeer>(new ImageWidget(*this, owner.peer()->widget)));
+  attach(std::make_unique<ControlPeer>(new ImageWidget(*this, owner.peer()->widget.get())));
 }
 
 Image::~Image() = default;
@@ -247,7 +247,7 @@ void Image::refresh() {
 
 Form::Form(std::string name, int width, int height)
     : name_(std::move(name)), width_(width), height_(height), peer_(std::make_unique<FormPeer>(*this)) {
-  QWidget* w = peer_->widget;
+  QWidget* w = peer_->widget.get();
   w->setWindowFlag(Qt::FramelessWindowHint, true);
   w->setFixedSize(width, height);
   w->setWindowTitle(q(app().title()));
@@ -275,7 +275,7 @@ void Form::set_bordered(bool on) {
 }
 
 void Form::show() {
-  QWidget* w = peer_->widget;
+  QWidget* w = peer_->widget.get();
   // Whatever the desktop left it in (minimised, say), a shown window comes
   // back in its normal state: the toolkit would map a window it still thinks
   // minimised as an icon.
@@ -303,7 +303,7 @@ void Form::hide() {
 
 int Form::show_modal() {
   if (app().terminated() || modal_) return 0;  // a window is modal once at a time
-  QWidget* w = peer_->widget;
+  QWidget* w = peer_->widget.get();
   struct Restore {
     Form& form;
     ~Restore() {
@@ -362,7 +362,7 @@ void Form::start_move() {
   if (window && window->startSystemMove()) return;
   // A window manager that cannot move windows for us: follow the pointer
   // ourselves until the button comes up.
-  new PointerDrag(peer_->widget);
+  new PointerDrag(peer_->widget.get());
 }
 
 void Form::dispatch_key_down(const KeyEvent& e) { run_guarded(on_key_down, e); }

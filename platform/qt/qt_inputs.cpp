@@ -77,7 +77,7 @@ void style(QWidget* w, Color background, const Font& font, QPalette::ColorRole b
 
 Edit::Edit(Form& owner, std::string name, Bounds bounds)
     : Control(owner, std::move(name), bounds), font_(owner.font()) {
-  auto* w = new EditWidget(*this, owner.peer()->widget);
+  auto* w = new EditWidget(*this, owner.peer()->widget.get());
   w->setFrame(false);
   QObject::connect(w, &QLineEdit::textEdited, [this](const QString& t) { text_changed(t.toStdString()); });
   attach(std::make_unique<ControlPeer>(w));
@@ -121,7 +121,7 @@ void Edit::refresh() {
 
 Memo::Memo(Form& owner, std::string name, Bounds bounds)
     : Control(owner, std::move(name), bounds), font_(owner.font()) {
-  auto* w = new Routed<QPlainTextEdit, true>(*this, owner.peer()->widget);
+  auto* w = new Routed<QPlainTextEdit, true>(*this, owner.peer()->widget.get());
   w->setFrameShape(QFrame::NoFrame);
   w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   attach(std::make_unique<ControlPeer>(w));
@@ -180,7 +180,7 @@ void Memo::refresh_style() {
 
 ProgressBar::ProgressBar(Form& owner, std::string name, Bounds bounds, int min, int max)
     : Control(owner, std::move(name), bounds), min_(min), max_(max), position_(min) {
-  auto* w = new Routed<QProgressBar>(*this, owner.peer()->widget);
+  auto* w = new Routed<QProgressBar>(*this, owner.peer()->widget.get());
   w->setTextVisible(false);
   attach(std::make_unique<ControlPeer>(w));
   refresh();
@@ -208,7 +208,7 @@ void ProgressBar::refresh() {
 
 Panel::Panel(Form& owner, std::string name, Bounds bounds, std::string caption)
     : Control(owner, std::move(name), bounds), caption_(std::move(caption)), font_(owner.font()) {
-  auto* w = new LabelWidget(*this, owner.peer()->widget);
+  auto* w = new LabelWidget(*this, owner.peer()->widget.get());
   w->setTextFormat(Qt::PlainText);
   w->setAlignment(Qt::AlignCenter);
   w->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -33,7 +33,7 @@ QWidget* widget(Control& c) {
   if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) return area->viewport();
   return w;
 }
-QWidget* widget(Form& f) { return f.peer()->widget; }
+QWidget* widget(Form& f) { return f.peer()->widget.get(); }
 
 }  // namespace
 
