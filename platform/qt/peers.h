@@ -25,6 +25,10 @@ KeyEvent to_key_event(const class QKeyEvent* e);
 // Runs one of the toolkit's own boxes; the end of the game closes it (as a
 // rejection), and after the end it is not shown at all.
 int run_box(class QDialog& box);
+// On X11: a window that was minimised keeps the toolkit's "start as an icon"
+// hint after the desktop restores it, so the window manager would map it as
+// an icon the next time it is shown. Called before a window is shown.
+void clear_iconic_hint(QWidget& window);
 // The yes/no question box as the game asks it.
 std::unique_ptr<class QMessageBox> make_question_box(const std::string& caption, const std::string& text);
 

@@ -282,6 +282,7 @@ void Form::show() {
   if (w->windowState() & Qt::WindowMinimized) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   if (visible_) return;
   visible_ = true;
+  clear_iconic_hint(*w);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect area = screen->availableGeometry();
     w->move(area.x() + (area.width() - width_) / 2, area.y() + (area.height() - height_) / 2);
