@@ -21,8 +21,9 @@ constexpr uint32_t kIconicState = 3;
 }  // namespace
 
 void clear_iconic_hint(QWidget& window) {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !window.windowHandle() || !window.windowHandle()->handle()) return;
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection() || !window.windowHandle() || !window.windowHandle()->handle()) return;
   xcb_connection_t* connection = x11->connection();
   const auto id = static_cast<xcb_window_t>(window.winId());
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
