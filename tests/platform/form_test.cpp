@@ -214,11 +214,13 @@ TEST_F(MouseTest, AClickInAListChoosesTheLine) {
   EXPECT_EQ(list->item_index(), 0);
 }
 
-TEST_F(MouseTest, APasteIsTypedThroughTheKeyFilter) {
+TEST_F(MouseTest, TypedAndPastedTextPassTheKeyFilter) {
   auto* amount = main->add<platform::Edit>("amount", platform::Bounds{10, 40, 120, 20});
   amount->on_key_press = [](platform::KeyPress& key) { key.reject = key.ch < '0' || key.ch > '9'; };
+  platform::testing::type_text(*amount, "4ж 5");
+  EXPECT_EQ(amount->text(), "45");
   platform::testing::paste(*amount, "12аб3");
-  EXPECT_EQ(amount->text(), "123");
+  EXPECT_EQ(amount->text(), "45123");
 }
 
 TEST_F(MouseTest, AClickIsMouseDownClickMouseUp) {
