@@ -7,6 +7,10 @@
 
 #include "platform/form.h"
 
+namespace platform {
+class ProgressBar;
+}
+
 // Drives controls the way a player does, through the toolkit's own events.
 namespace platform::testing {
 
@@ -29,6 +33,13 @@ void key_down_cyrillic(Form& form, char16_t letter, bool alt = false);
 // Queues the call as an event: it runs at the next processing of events, by
 // the main loop, a modal loop or process_messages.
 void post_to_loop(std::function<void()> call);
+// A key pressed and released in the control as the toolkit delivers it, with the
+// text it types: the control's own key handling runs, then its window's.
+void press_key(Control& control, uint16_t key, bool ctrl = false);
+// Each character pressed as a key that types it.
+void type_text(Control& control, const std::string& text);
+// Select all and Backspace, then type: a field holding exactly the text.
+void retype(Control& edit, const std::string& text);
 // Puts text on the clipboard and presses Ctrl+V in the edit.
 void paste(Control& edit, const std::string& text);
 // The close request a window manager sends.
@@ -41,6 +52,10 @@ bool minimized(const Form& form);
 std::vector<std::string> question_box_buttons();
 // Closes whatever box of the toolkit's own is open; true when one was.
 bool close_toolkit_boxes();
+// What a caption's widget shows, after the toolkit's reading of markup.
+std::string shown_text(const Control& control);
+// The position the bar's widget draws.
+int shown_position(const ProgressBar& bar);
 bool frameless(const Form& form);
 // True when the point of the window is part of its shape (every point of an unshaped window).
 bool shape_covers(const Form& form, int x, int y);

@@ -9,7 +9,13 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QLabel>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QTextDocument>
 
+#include "platform/controls.h"
 #include "platform/qt/peers.h"
 #include "platform/testing.h"
 
@@ -34,6 +40,31 @@ QWidget* widget(Control& c) {
   return w;
 }
 QWidget* widget(Form& f) { return f.peer()->widget.get(); }
+
+int qt_key(uint16_t key) {
+  switch (key) {
+    case kKeyReturn:
+      return Qt::Key_Return;
+    case kKeySpace:
+      return Qt::Key_Space;
+    case kKeyEscape:
+      return Qt::Key_Escape;
+    case kKeyBack:
+      return Qt::Key_Backspace;
+    case kKeyTab:
+      return Qt::Key_Tab;
+    default:
+      return key;
+  }
+}
+
+// A press and a release, each carrying the text the key types.
+void send_key(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QCoreApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QCoreApplication::sendEvent(w, &release);
+}
 
 }  // namespace
 
@@ -80,22 +111,11 @@ void drag(Control& control, int dx, int dy, MouseButton button) { drag_from_corn
 void drag(Form& form, int dx, int dy, MouseButton button) { drag_from_corner(form, dx, dy, button); }
 
 void key_down(Form& form, uint16_t key, bool alt, bool ctrl, bool shift) {
-  int qt_key = key;
-  if (key == kKeyReturn)
-    qt_key = Qt::Key_Return;
-  else if (key == kKeySpace)
-    qt_key = Qt::Key_Space;
-  else if (key == kKeyEscape)
-    qt_key = Qt::Key_Escape;
-  else if (key == kKeyBack)
-    qt_key = Qt::Key_Backspace;
-  else if (key == kKeyTab)
-    qt_key = Qt::Key_Tab;
   Qt::KeyboardModifiers mods;
   if (alt) mods |= Qt::AltModifier;
   if (ctrl) mods |= Qt::ControlModifier;
   if (shift) mods |= Qt::ShiftModifier;
-  QKeyEvent e(QEvent::KeyPress, qt_key, mods);
+  QKeyEvent e(QEvent::KeyPress, qt_key(key), mods);
   QCoreApplication::sendEvent(widget(form), &e);
 }
 
@@ -103,6 +123,29 @@ void key_down_cyrillic(Form& form, char16_t letter, bool alt) {
   QKeyEvent e(QEvent::KeyPress, QChar(letter).toUpper().unicode(), alt ? Qt::AltModifier : Qt::NoModifier,
               QString(QChar(letter)));
   QCoreApplication::sendEvent(widget(form), &e);
+}
+
+void press_key(Control& control, uint16_t key, bool ctrl) {
+  // The text a key types: its character, or the control character that Ctrl makes of a letter.
+  const char16_t typed = ctrl && key >= 'A' && key <= 'Z' ? key - 'A' + 1 : QChar(key).toLower().unicode();
+  send_key(control.peer()->widget, qt_key(key), ctrl ? Qt::ControlModifier : Qt::NoModifier, QString(QChar(typed)));
+}
+
+void type_text(Control& control, const std::string& text) {
+  for (char32_t ch : QString::fromStdString(text).toUcs4()) {
+    const QString typed = QString::fromUcs4(&ch, 1);
+    // A key is named by its capital letter, a Cyrillic one too (the space is ' '); a capital needs Shift.
+    const QString upper = typed.toUpper();
+    const int key = upper.size() == 1 ? int(upper.at(0).unicode()) : int(Qt::Key_unknown);
+    const bool shift = typed != typed.toLower();
+    send_key(control.peer()->widget, key, shift ? Qt::ShiftModifier : Qt::NoModifier, typed);
+  }
+}
+
+void retype(Control& edit, const std::string& text) {
+  press_key(edit, 'A', true);
+  press_key(edit, kKeyBack);
+  type_text(edit, text);
 }
 
 void post_to_loop(std::function<void()> call) {
@@ -137,6 +180,26 @@ std::vector<std::string> question_box_buttons() {
   auto box = make_question_box("", "");
   for (QAbstractButton* b : box->buttons()) texts.push_back(b->text().toStdString());
   return texts;
+}
+
+std::string shown_text(const Control& control) {
+  const auto* label = qobject_cast<const QLabel*>(control.peer()->widget.data());
+  if (!label) return {};
+  const QString text = label->text();
+  Qt::TextFormat format = label->textFormat();
+  if (format == Qt::AutoText) format = Qt::mightBeRichText(text) ? Qt::RichText : Qt::PlainText;
+  if (format == Qt::PlainText) return text.toStdString();
+  QTextDocument document;
+  if (format == Qt::MarkdownText)
+    document.setMarkdown(text);
+  else
+    document.setHtml(text);
+  return document.toPlainText().toStdString();
+}
+
+int shown_position(const ProgressBar& bar) {
+  const auto* widget = qobject_cast<const QProgressBar*>(bar.peer()->widget.data());
+  return widget ? widget->value() : -1;
 }
 
 bool frameless(const Form& form) { return form.peer()->widget->windowFlags() & Qt::FramelessWindowHint; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -214,11 +215,13 @@ TEST_F(MouseTest, AClickInAListChoosesTheLine) {
   EXPECT_EQ(list->item_index(), 0);
 }
 
-TEST_F(MouseTest, APasteIsTypedThroughTheKeyFilter) {
+TEST_F(MouseTest, TypedAndPastedTextPassTheKeyFilter) {
   auto* amount = main->add<platform::Edit>("amount", platform::Bounds{10, 40, 120, 20});
   amount->on_key_press = [](platform::KeyPress& key) { key.reject = key.ch < '0' || key.ch > '9'; };
+  platform::testing::type_text(*amount, "4ж 5");
+  EXPECT_EQ(amount->text(), "45");
   platform::testing::paste(*amount, "12аб3");
-  EXPECT_EQ(amount->text(), "123");
+  EXPECT_EQ(amount->text(), "45123");
 }
 
 TEST_F(MouseTest, AClickIsMouseDownClickMouseUp) {
@@ -249,9 +252,28 @@ TEST_F(MouseTest, AnErrorInTheClickShowsTheBoxAndTheMouseUpStillArrives) {
   EXPECT_EQ(events, (Events{"down left", "up left"}));
 }
 
-TEST_F(MouseTest, ALabelShowsMarkupAsPlainText) {
-  label->set_caption("<b>x</b>");
-  EXPECT_EQ(label->caption(), "<b>x</b>");
+TEST_F(MouseTest, CaptionsShowMarkupAsPlainText) {
+  auto* panel = main->add<platform::Panel>("panel", platform::Bounds{10, 40, 120, 30}, "");
+  for (const char* caption : {"<b>x</b>", "a &amp; <i>b</i>", "**x** _y_", "Нажми"}) {
+    label->set_caption(caption);
+    panel->set_caption(caption);
+    EXPECT_EQ(label->caption(), caption);
+    EXPECT_EQ(platform::testing::shown_text(*label), caption);
+    EXPECT_EQ(platform::testing::shown_text(*panel), caption);
+  }
+}
+
+TEST_F(FormTest, AProgressBarKeepsItsPositionWithinItsRange) {
+  auto* bar = main->add<platform::ProgressBar>("bar", platform::Bounds{10, 10, 100, 20}, 10, 300);
+  struct Case {
+    int set, kept;
+  };
+  const Case cases[] = {{150, 150}, {301, 300}, {9, 10}, {INT_MAX, 300}, {INT_MIN, 10}, {300, 300}, {10, 10}};
+  for (const Case& c : cases) {
+    bar->set_position(c.set);
+    EXPECT_EQ(bar->position(), c.kept) << c.set;
+    EXPECT_EQ(platform::testing::shown_position(*bar), c.kept) << c.set;
+  }
 }
 
 TEST_F(FormTest, KeysArriveByPhysicalKeyWithTheirModifiers) {

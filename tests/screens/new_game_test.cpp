@@ -113,7 +113,7 @@ TEST_F(RegistrationTest, NextWithAnEmptyFieldStaysSilently) {
   for (const auto& c : cases) {
     fill_registration(c.name, c.surname, c.nick);
     click(*init->next);
-    init->sname->dispatch_key_press(13);
+    press_key(*init->sname, platform::kKeyReturn);
     EXPECT_TRUE(init->visible()) << c.empty;
     EXPECT_FALSE(inst->visible()) << c.empty;
   }
@@ -128,13 +128,18 @@ TEST_F(RegistrationTest, BlanksOnlyCountAsFilled) {
   EXPECT_FALSE(init->visible());
 }
 
-TEST_F(RegistrationTest, EnterInTheSurnameActsAsNext) {
+TEST_F(RegistrationTest, EnterInAnyFieldActsAsNext) {
   fill_registration("Иван", "Петров", "Ваня");
-  sound.played.clear();
-  init->sname->dispatch_key_press(13);
-  EXPECT_TRUE(inst->visible());
-  EXPECT_FALSE(init->visible());
-  EXPECT_EQ(sound.played, Names{"click.wav"});
+  for (platform::Edit* field : {init->name, init->sname, init->nick}) {
+    const std::string typed = field->text();
+    sound.played.clear();
+    press_key(*field, platform::kKeyReturn);
+    EXPECT_TRUE(inst->visible()) << field->name();
+    EXPECT_FALSE(init->visible()) << field->name();
+    EXPECT_EQ(sound.played, Names{"click.wav"}) << field->name();
+    EXPECT_EQ(field->text(), typed);
+    click(*inst->back);
+  }
 }
 
 TEST_F(RegistrationTest, BackReturnsToTheMainMenu) {

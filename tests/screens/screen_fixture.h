@@ -33,10 +33,12 @@ class ScreenTest : public fixture::GameTest {
     Form1->show();
   }
 
+  // Typed key by key, through each field's own key handling.
   void fill_registration(const std::string& name, const std::string& surname, const std::string& nick) {
-    init->name->set_text(name);
-    init->sname->set_text(surname);
-    init->nick->set_text(nick);
+    using platform::testing::retype;
+    retype(*init->name, name);
+    retype(*init->sname, surname);
+    retype(*init->nick, nick);
   }
 
   // From the main menu into a running game, skipping the typing with Alt+Enter.

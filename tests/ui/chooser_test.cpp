@@ -1,23 +1,44 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "city/trav.h"
 #include "hardware/dsel.h"
-#include "hardware/prs.h"
-#include "hardware/prs2.h"
+#include "platform/application.h"
 #include "platform/testing.h"
-#include "software/osh.h"
 #include "software/ssel.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
 
 using namespace platform::testing;
+using Names = std::vector<std::string>;
 
 class ChooserTest : public fixture::GameTest {
  protected:
   ChooserTest() { start_game(); }
+
+  static Names visible_windows() {
+    Names names;
+    for (const platform::Form* form : platform::app().forms())
+      if (form->visible()) names.push_back(form->name());
+    return names;
+  }
+
+  static platform::Form* find_window(const std::string& name) {
+    for (platform::Form* form : platform::app().forms())
+      if (form->name() == name) return form;
+    return nullptr;
+  }
+
+  static bool shows_caption(const platform::Form& form, const std::string& caption) {
+    for (const auto& control : form.controls()) {
+      const auto* label = dynamic_cast<const platform::Label*>(control.get());
+      if (label && label->visible() && label->caption() == caption) return true;
+    }
+    return false;
+  }
 
   static int count_showing(const ui::Chooser& chooser, const std::string& picture) {
     int n = 0;
@@ -27,34 +48,61 @@ class ChooserTest : public fixture::GameTest {
   }
 };
 
+// Every door of both shops, by what the player reads: the caption on the door,
+// then the window it opens and that window's title.
 TEST_F(ChooserTest, EachDoorLeadsToItsDepartmentAndItsDepartmentBack) {
-  struct Case {
+  struct Door {
+    const char* caption;
+    const char* department;
+    const char* title;
+  };
+  struct Shop {
     ui::Chooser* chooser;
-    size_t door;
-    bool by_caption;
-    platform::Form* department;
-    std::string title;
+    std::vector<Door> doors;
   };
-  const Case cases[] = {
-      {devsel, 2, false, prshop2, "Отдел процессоров Intel"},
-      {devsel, 3, true, prshop, "Отдел процессоров AMD"},
-      {softsel, 0, true, osshop, "Отдел ОС"},
+  const Shop shops[] = {
+      {devsel,
+       {
+           {"Материнские платы Intel", "mbshop", "Отдел материнских плат Intel"},
+           {"Материнские платы AMD", "mbshop2", "Отдел материнских плат AMD"},
+           {"Процессоры Intel", "prshop2", "Отдел процессоров Intel"},
+           {"Процессоры AMD", "prshop", "Отдел процессоров AMD"},
+           {"Оперативная память DDR II", "rshop", "Отдел оперативной памяти"},
+           {"Видео карты NVidia (PCI-E)", "vshop", "Отдел видео карт NVidia"},
+           {"Видео карты ATI (PCI-E)", "vshop2", "Отдел видео карт ATI"},
+           {"Жесткие диски", "hshop", "Отдел винчестеров SATA-II"},
+           {"Модемы", "mdshop", "Отдел модемов"},
+           {"Мониторы LCD", "mnshop", "Отдел мониторов LCD"},
+       }},
+      {softsel,
+       {
+           {"Операционные системы", "osshop", "Отдел ОС"},
+           {"Офисные пакеты", "textshop", "Отдел офисных пакетов"},
+           {"Компиляторы", "kshop", "Отдел компиляторов"},
+           {"Игры", "gameshop", "Отдел игр"},
+       }},
   };
-  for (const Case& c : cases) {
-    c.chooser->show();
-    sound.played.clear();
-    if (c.by_caption)
-      click(*c.chooser->labels[c.door]);
-    else
-      click(*c.chooser->images[c.door]);
-    EXPECT_FALSE(c.chooser->visible());
-    ASSERT_TRUE(c.department->visible()) << c.title;
-    auto* title = static_cast<platform::Label*>(c.department->find("top"));
-    EXPECT_EQ(title->caption(), c.title);
-    EXPECT_EQ(sound.played, std::vector<std::string>{"click.wav"});
-    click(*c.department->find("close"));
-    EXPECT_TRUE(c.chooser->visible()) << "a department returns to its chooser";
-    c.chooser->hide();
+  for (const Shop& shop : shops) {
+    ui::Chooser& chooser = *shop.chooser;
+    ASSERT_EQ(chooser.images.size(), shop.doors.size()) << chooser.name();
+    for (size_t i = 0; i < shop.doors.size(); ++i) {
+      const Door& door = shop.doors[i];
+      SCOPED_TRACE(door.caption);
+      EXPECT_EQ(chooser.labels[i]->caption(), door.caption);
+      chooser.show();
+      sound.played.clear();
+      // Both the picture and its caption open the door.
+      platform::Control* const picture_or_caption[] = {chooser.images[i], chooser.labels[i]};
+      click(*picture_or_caption[i % 2]);
+      EXPECT_EQ(visible_windows(), Names{door.department});
+      EXPECT_EQ(sound.played, Names{"click.wav"});
+      platform::Form* department = find_window(door.department);
+      ASSERT_NE(department, nullptr);
+      EXPECT_TRUE(shows_caption(*department, door.title));
+      click(*department->find("close"));
+      EXPECT_EQ(visible_windows(), Names{chooser.name()}) << "a department returns to its chooser";
+      for (platform::Form* form : platform::app().forms()) form->hide();
+    }
   }
 }
 
