@@ -5,14 +5,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QLabel>
-#include <QMetaObject>
-#include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTextDocument>
 
 #include "platform/controls.h"
