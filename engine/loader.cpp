@@ -53,16 +53,18 @@ void Ttarv::FormCreate() {
   help_dir = program + "/data/help/";
   program_dir = program + "/";
   bin_dir = program + "/bin/";
-  system_dir = platform::system_folder();
+  // The log lines come first: a refused system folder stops the load and
+  // leaves no log path, so nothing is ever written into that folder.
   log_lines.clear();
   for (const char* line : kLogHeader) log_lines.add(line);
+  system_dir = platform::system_folder();
   log_path = system_dir + "/TarvenLog.log";
 
   platform::StringList scratch;
   scratch.load_from_file(program + "/config.pc", platform::Encoding::Raw);
   for (auto& line : scratch.lines) line = xor_scramble(line, kDataKey);
   const std::string copy = system_dir + "/config.pc";
-  scratch.save_to_file(copy, platform::Encoding::Raw);
+  platform::create_private_file(copy, scratch.text());
   scratch.clear();
 
   const platform::StringList values = platform::IniFile(copy).read_section_values("Game");

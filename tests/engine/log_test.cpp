@@ -59,6 +59,9 @@ TEST_F(EventLogTest, FirstEventWritesHeaderClosingLinesAndTimedLine) {
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9), joined(kHeader, kClosing));
   expect_event(lines[9], "x", clock.now_ms());
+  struct stat st {};
+  ASSERT_EQ(::stat(log_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "the log is the player's alone";
 }
 
 TEST_F(EventLogTest, TimeIsTheVirtualClocksLocalTime) {
