@@ -1,4 +1,5 @@
 // The loader of config.pc: the creation handler of the game state.
+#include <unordered_map>
 #include <variant>
 
 #include "engine/class.h"
@@ -67,9 +68,15 @@ void Ttarv::FormCreate() {
   platform::create_private_file(copy, scratch.text());
   scratch.clear();
 
-  const platform::StringList values = platform::IniFile(copy).read_section_values("Game");
+  // One pass over the section; each key is then found at once.
+  std::unordered_map<std::string, std::string> values;
+  for (const std::string& line : platform::IniFile(copy).read_section_values("Game").lines) {
+    const size_t eq = line.find('=');
+    values.emplace(platform::lower(line.substr(0, eq)), line.substr(eq + 1));
+  }
   for (const Key& key : kKeys) {
-    store(*this, key, values.value(key.name));
+    const auto found = values.find(platform::lower(key.name));
+    store(*this, key, found == values.end() ? std::string() : found->second);
     if (key.field == Field(&Ttarv::Health)) {
       player_nick.clear();
       player_surname.clear();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -222,6 +223,19 @@ const Conversion kConversions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderConversionTest, ::testing::ValuesIn(kConversions),
                          [](const auto& info) { return std::string(info.param.key) + "_" + info.param.value; });
+
+TEST_F(LoaderTest, ADataFileOfManyKeysLoadsInLinearTime) {
+  // Each key once compared with every earlier one took seconds here; in one
+  // pass it takes a small fraction of the bound.
+  std::string plain = config.plain_text();
+  for (int i = 0; i < 20000; ++i) plain += "Extra" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  const std::clock_t start = std::clock();
+  start_after([&] { platform::write_file_bytes(program_path("config.pc"), fixture::scrambled_file(plain)); });
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(tarv->Money, static_cast<uint32_t>(std::stol(config.get("Money"))));
+  EXPECT_LT(seconds, 3.0);
+}
 
 // What another user, or an accident, may leave where the game reads and writes.
 struct PlantCase {
