@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "platform/text.h"
 
 Ttarv* tarv = nullptr;
 
@@ -26,8 +27,9 @@ void Ttarv::write_log(const std::string& text) {
   char time_text[16];
   std::strftime(time_text, sizeof time_text, "%H:%M:%S", &local);
   log_lines.add(text + "  -  " + time_text);
+  if (log_path.empty()) return;  // the system folder was refused
   try {
-    log_lines.save_to_file(log_path);
+    platform::rewrite_private_file(log_path, platform::utf8_to_cp1251(log_lines.text()));
   } catch (const std::exception&) {
     // The log must never stop the game; the next line writes everything again.
   }

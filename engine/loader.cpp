@@ -1,4 +1,5 @@
 // The loader of config.pc: the creation handler of the game state.
+#include <unordered_map>
 #include <variant>
 
 #include "engine/class.h"
@@ -53,21 +54,29 @@ void Ttarv::FormCreate() {
   help_dir = program + "/data/help/";
   program_dir = program + "/";
   bin_dir = program + "/bin/";
-  system_dir = platform::system_folder();
+  // The log lines come first: a refused system folder stops the load and
+  // leaves no log path, so nothing is ever written into that folder.
   log_lines.clear();
   for (const char* line : kLogHeader) log_lines.add(line);
+  system_dir = platform::system_folder();
   log_path = system_dir + "/TarvenLog.log";
 
   platform::StringList scratch;
   scratch.load_from_file(program + "/config.pc", platform::Encoding::Raw);
   for (auto& line : scratch.lines) line = xor_scramble(line, kDataKey);
   const std::string copy = system_dir + "/config.pc";
-  scratch.save_to_file(copy, platform::Encoding::Raw);
+  platform::create_private_file(copy, scratch.text());
   scratch.clear();
 
-  const platform::StringList values = platform::IniFile(copy).read_section_values("Game");
+  // One pass over the section; each key is then found at once.
+  std::unordered_map<std::string, std::string> values;
+  for (const std::string& line : platform::IniFile(copy).read_section_values("Game").lines) {
+    const size_t eq = line.find('=');
+    values.emplace(platform::lower(line.substr(0, eq)), line.substr(eq + 1));
+  }
   for (const Key& key : kKeys) {
-    store(*this, key, values.value(key.name));
+    const auto found = values.find(platform::lower(key.name));
+    store(*this, key, found == values.end() ? std::string() : found->second);
     if (key.field == Field(&Ttarv::Health)) {
       player_nick.clear();
       player_surname.clear();

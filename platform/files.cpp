@@ -1,12 +1,11 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/error.h"
 
@@ -15,23 +14,88 @@ namespace {
 
 std::string reason() { return std::strerror(errno); }
 
+std::string open_failed(const std::string& path, const std::string& why) {
+  return "Не удается открыть файл \"" + path + "\". " + why;
+}
+
+std::string create_failed(const std::string& path, const std::string& why) {
+  return "Не удается создать файл \"" + path + "\". " + why;
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  bool close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+void write_all(Fd& fd, const std::string& path, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw Error("Ошибка записи в файл \"" + path + "\"");
+    done += static_cast<size_t>(n);
+  }
+  if (!fd.close()) throw Error("Ошибка записи в файл \"" + path + "\"");
+}
+
 }  // namespace
 
 std::string read_file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Error("Не удается открыть файл \"" + path + "\". " + reason());
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) throw Error("Ошибка чтения файла \"" + path + "\"");
-  return out.str();
+  // Non-blocking, so that opening a pipe returns at once; it is refused below.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.get() < 0) throw Error(open_failed(path, reason()));
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) throw Error(open_failed(path, reason()));
+  if (!S_ISREG(st.st_mode)) throw Error(open_failed(path, "Это не обычный файл"));
+  std::string out;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Error("Ошибка чтения файла \"" + path + "\"");
+    if (n == 0) return out;
+    out.append(buffer, static_cast<size_t>(n));
+  }
 }
 
 void write_file_bytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw Error("Не удается создать файл \"" + path + "\". " + reason());
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw Error("Ошибка записи в файл \"" + path + "\"");
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (fd.get() < 0) throw Error(create_failed(path, reason()));
+  write_all(fd, path, bytes);
+}
+
+void create_private_file(const std::string& path, const std::string& bytes) {
+  // Unlinking removes a link itself, never what it points to.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && (S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && st.st_uid == ::geteuid())))
+    ::unlink(path.c_str());
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (fd.get() < 0) throw Error(create_failed(path, reason()));
+  write_all(fd, path, bytes);
+}
+
+void rewrite_private_file(const std::string& path, const std::string& bytes) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  if (fd.get() < 0) throw Error(create_failed(path, reason()));
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) throw Error(create_failed(path, reason()));
+  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) throw Error(create_failed(path, "Это не обычный файл игрока"));
+  if (::ftruncate(fd.get(), 0) != 0) throw Error(create_failed(path, reason()));
+  write_all(fd, path, bytes);
 }
 
 void delete_file(const std::string& path) { ::unlink(path.c_str()); }

@@ -3,7 +3,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/services.h"
 
@@ -15,7 +17,7 @@ std::string env(const char* name) {
   return value ? std::string(value) : std::string();
 }
 
-// mkdir -p, each new level private to the user.
+// mkdir -p, each new level private to the user; existing levels are left as they are.
 void make_private_dirs(const std::string& path) {
   for (size_t pos = 1; pos <= path.size(); ++pos) {
     if (pos != path.size() && path[pos] != '/') continue;
@@ -45,9 +47,14 @@ std::string system_folder() {
   }
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   make_private_dirs(dir);
-  // A folder that already existed is made private too, when it is ours.
+  // A folder another user can write would let them plant files where the
+  // game writes; such a folder is refused as it stands, never repaired.
+  const std::string refused = "Не удается использовать папку \"" + dir + "\". ";
   struct stat st {};
-  if (::stat(dir.c_str(), &st) == 0 && st.st_uid == ::getuid() && (st.st_mode & 077) != 0) ::chmod(dir.c_str(), 0700);
+  if (::stat(dir.c_str(), &st) != 0) throw Error(refused + std::strerror(errno));
+  if (!S_ISDIR(st.st_mode)) throw Error(refused + "Это не папка");
+  if (st.st_uid != ::geteuid()) throw Error(refused + "Она принадлежит другому пользователю");
+  if ((st.st_mode & 022) != 0) throw Error(refused + "В нее могут писать другие пользователи");
   return dir;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ini.h"
 
+#include <unordered_set>
+
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -32,6 +34,7 @@ StringList IniFile::read_section_values(const std::string& section) const {
   }
   const std::string wanted = lower(section);
   bool inside = false;
+  std::unordered_set<std::string> seen;  // folded names, for "the first key wins"
   split_lines(cp1251_to_utf8(bytes), [&](std::string_view raw) {
     std::string_view line = trim(raw);
     if (line.empty() || line.front() == ';') return;
@@ -44,7 +47,7 @@ StringList IniFile::read_section_values(const std::string& section) const {
     size_t eq = line.find('=');
     if (eq == std::string_view::npos) return;
     std::string key(trim(line.substr(0, eq)));
-    if (key.empty() || result.index_of_name(key) >= 0) return;
+    if (key.empty() || !seen.insert(lower(key)).second) return;
     result.add(key + "=" + std::string(unquote(trim(line.substr(eq + 1)))));
   });
   return result;

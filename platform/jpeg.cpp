@@ -11,8 +11,12 @@
 namespace platform {
 namespace {
 
-// Larger pictures than any the game draws are refused before any memory is taken.
+// Larger pictures than any the game draws are refused as soon as the header
+// names their size, before the decoder takes any memory for them.
 constexpr unsigned long kMaxPixels = 64UL * 1024 * 1024;
+// What the decoder may hold besides our output: a progressive picture keeps
+// all its coefficients, so a header that needs more is refused, not obeyed.
+constexpr long kMaxDecoderMemory = 256L * 1024 * 1024;
 
 struct ErrorManager {
   jpeg_error_mgr base;
@@ -30,10 +34,15 @@ void on_message(j_common_ptr) {}
 
 // The library's own steps run in frames that create no C++ object, so a
 // jump out of them skips no destructor and leaves no local undefined.
-bool start(Decoder& d, const std::string& bytes) {
+bool read_header(Decoder& d, const std::string& bytes) {
   if (setjmp(d.errors.jump)) return false;
   jpeg_mem_src(&d.info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&d.info, TRUE);
+  return true;
+}
+
+bool start(Decoder& d) {
+  if (setjmp(d.errors.jump)) return false;
   d.info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&d.info);
   return true;
@@ -65,8 +74,10 @@ DecodedJpeg decode_jpeg(const std::string& bytes) {
   d.errors.base.error_exit = on_error;
   d.errors.base.output_message = on_message;
   jpeg_create_decompress(&d.info);
-  if (!start(d, bytes)) fail(d, d.errors.base.msg_code);
-  if (static_cast<unsigned long>(d.info.output_width) * d.info.output_height > kMaxPixels) fail(d, JERR_IMAGE_TOO_BIG);
+  d.info.mem->max_memory_to_use = kMaxDecoderMemory;
+  if (!read_header(d, bytes)) fail(d, d.errors.base.msg_code);
+  if (static_cast<unsigned long>(d.info.image_width) * d.info.image_height > kMaxPixels) fail(d, JERR_IMAGE_TOO_BIG);
+  if (!start(d)) fail(d, d.errors.base.msg_code);
   DecodedJpeg out;
   out.width = static_cast<int>(d.info.output_width);
   out.height = static_cast<int>(d.info.output_height);

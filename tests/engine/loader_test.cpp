@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -30,6 +34,12 @@ class LoaderTest : public fixture::GameTest {
   void TearDown() override { platform::app().destroy_forms(); }
 
   bool plain_copy_left() const { return platform::file_exists(system_dir() + "/config.pc"); }
+  // Writes the program folder, lets `change` alter it, then builds the windows.
+  void start_after(const std::function<void()>& change) {
+    write_program_folder();
+    change();
+    create_game_windows();
+  }
   // The log in memory after the seven header lines.
   std::vector<std::string> lines_after_header() const {
     const auto& lines = tarv->log_lines.lines;
@@ -38,6 +48,12 @@ class LoaderTest : public fixture::GameTest {
 };
 
 std::string flag(bool on) { return on ? "1" : "0"; }
+
+// The whole mode, special bits too; lstat, so that a link is seen as a link.
+mode_t mode_of(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+}
 
 // A sample from every group of fields, written the way the data file writes them.
 std::vector<std::pair<std::string, std::string>> sample_of(const Ttarv& t) {
@@ -119,6 +135,9 @@ TEST_P(LoaderFailureTest, StopsAtTheFailingKeyAndKeepsWhatWasLoaded) {
   EXPECT_EQ(errors.size(), c.error_boxes);
   EXPECT_EQ(lines_after_header(), c.closing_lines ? kClosingLines : std::vector<std::string>{});
   EXPECT_EQ(plain_copy_left(), c.copy_left);
+  if (c.copy_left) {
+    EXPECT_EQ(mode_of(system_dir() + "/config.pc") & 0777, 0600u) << "the copy is the player's alone";
+  }
   c.check(*tarv, config);
 }
 
@@ -204,5 +223,162 @@ const Conversion kConversions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderConversionTest, ::testing::ValuesIn(kConversions),
                          [](const auto& info) { return std::string(info.param.key) + "_" + info.param.value; });
+
+TEST_F(LoaderTest, ADataFileOfManyKeysLoadsInLinearTime) {
+  // Each key once compared with every earlier one took seconds here; in one
+  // pass it takes a small fraction of the bound.
+  std::string plain = config.plain_text();
+  for (int i = 0; i < 20000; ++i) plain += "Extra" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  const std::clock_t start = std::clock();
+  start_after([&] { platform::write_file_bytes(program_path("config.pc"), fixture::scrambled_file(plain)); });
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(tarv->Money, static_cast<uint32_t>(std::stol(config.get("Money"))));
+  EXPECT_LT(seconds, 3.0);
+}
+
+// What another user, or an accident, may leave where the game reads and writes.
+struct PlantCase {
+  const char* name;
+  const char* where;  // "program" or "system"
+  const char* file;
+  std::function<void(const std::string& path, const std::string& victim)> plant;
+  bool loads;  // otherwise one error box names the file and the load stops
+};
+
+void PrintTo(const PlantCase& c, std::ostream* os) { *os << c.name; }
+
+class LoaderPlantTest : public LoaderTest, public ::testing::WithParamInterface<PlantCase> {
+ protected:
+  fixture::TempDir outside;
+  const std::string victim = outside.path() + "/own.txt";
+};
+
+TEST_P(LoaderPlantTest, NeitherReadsNorWritesThroughWhatStandsAtTheName) {
+  const PlantCase& c = GetParam();
+  const std::string path = (std::string(c.where) == "program" ? program_path("") : system_dir() + "/") + c.file;
+  const std::string own = "the player's own file\n";
+  platform::write_file_bytes(victim, own);
+  start_after([&] {
+    std::filesystem::remove(path);
+    c.plant(path, victim);
+  });
+  tarv->write_log("x");
+
+  EXPECT_EQ(platform::read_file_bytes(victim), own);
+  EXPECT_EQ(platform::app().forms().size(), 58u);
+  if (c.loads) {
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(tarv->Money, static_cast<uint32_t>(std::stol(config.get("Money"))));
+    EXPECT_FALSE(plain_copy_left());
+  } else {
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(path), std::string::npos) << "a file error, not a conversion: " << errors[0];
+    EXPECT_EQ(tarv->Money, 0u);
+    if (std::string(c.where) == "program") {
+      EXPECT_EQ(mode_of(system_dir() + "/config.pc"), 0u) << "no copy";
+    }
+  }
+}
+
+auto link_to_victim = [](const std::string& path, const std::string& victim) {
+  ASSERT_EQ(::symlink(victim.c_str(), path.c_str()), 0);
+};
+auto pipe_at = [](const std::string& path, const std::string&) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); };
+auto folder_at = [](const std::string& path, const std::string&) { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); };
+auto stale_copy_at = [](const std::string& path, const std::string&) {
+  platform::write_file_bytes(path, "[Game]\r\nMoney=1\r\n");
+};
+
+const PlantCase kPlants[] = {
+    {"FolderAsTheDataFile", "program", "config.pc", folder_at, false},
+    {"PipeAsTheDataFile", "program", "config.pc", pipe_at, false},
+    {"LinkAtThePlainCopy", "system", "config.pc", link_to_victim, true},
+    {"PipeAtThePlainCopy", "system", "config.pc", pipe_at, false},
+    {"StaleCopyOfOurs", "system", "config.pc", stale_copy_at, true},
+    {"LinkAtTheLog", "system", "TarvenLog.log", link_to_victim, true},
+    {"PipeAtTheLog", "system", "TarvenLog.log", pipe_at, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loader, LoaderPlantTest, ::testing::ValuesIn(kPlants),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A system folder the game must not use: it says so and leaves it as it is.
+struct RefusedCase {
+  const char* name;
+  bool needs_root;                                              // to give a folder to another user
+  std::function<std::string(const std::string& outside)> make;  // the path for TARVEN_SYSTEM_DIR
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class LoaderRefusedFolderTest : public LoaderTest, public ::testing::WithParamInterface<RefusedCase> {
+ protected:
+  fixture::TempDir outside;
+};
+
+std::string folder_with_mode(const std::string& path, mode_t mode) {
+  EXPECT_EQ(::mkdir(path.c_str(), 0700), 0);
+  EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+  return path;
+}
+
+TEST_P(LoaderRefusedFolderTest, ShowsTheFileErrorAndWritesNothingThere) {
+  const RefusedCase& c = GetParam();
+  if (c.needs_root && ::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  const std::string dir = c.make(outside.path());
+  struct stat before {};
+  ASSERT_EQ(::stat(dir.c_str(), &before), 0);
+  const bool folder = S_ISDIR(before.st_mode);
+  const std::string contents = folder ? "" : platform::read_file_bytes(dir);
+  setenv("TARVEN_SYSTEM_DIR", dir.c_str(), 1);
+
+  start_after([] {});
+  tarv->write_log("x");
+
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(dir), std::string::npos) << errors[0];
+  EXPECT_EQ(tarv->Money, 0u);
+  struct stat after {};
+  ASSERT_EQ(::stat(dir.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode, before.st_mode) << "the mode of what the game did not create stays";
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  if (folder) {
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << "no copy and no log";
+  } else {
+    EXPECT_EQ(platform::read_file_bytes(dir), contents);
+  }
+}
+
+const RefusedCase kRefused[] = {
+    {"AnotherUsersFolder", true,
+     [](const std::string& outside) {
+       const std::string dir = folder_with_mode(outside + "/theirs", 0700);
+       EXPECT_EQ(::chown(dir.c_str(), 65534, 65534), 0);  // nobody
+       return dir;
+     }},
+    {"FolderEveryoneWrites", false,
+     [](const std::string& outside) { return folder_with_mode(outside + "/open", 0777); }},
+    {"SharedStickyFolder", false,
+     [](const std::string& outside) { return folder_with_mode(outside + "/shared", 01777); }},
+    {"FolderTheGroupWrites", false,
+     [](const std::string& outside) { return folder_with_mode(outside + "/group", 0770); }},
+    {"LinkToAnOpenFolder", false,
+     [](const std::string& outside) {
+       folder_with_mode(outside + "/open", 0777);
+       EXPECT_EQ(::symlink((outside + "/open").c_str(), (outside + "/link").c_str()), 0);
+       return outside + "/link";
+     }},
+    {"RegularFile", false,
+     [](const std::string& outside) {
+       const std::string file = outside + "/file";
+       platform::write_file_bytes(file, "not a folder\n");
+       EXPECT_EQ(::chmod(file.c_str(), 0644), 0);
+       return file;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loader, LoaderRefusedFolderTest, ::testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,15 +39,12 @@ class EventLogTest : public fixture::GameTest {
     const size_t separator = line.rfind("  -  ");
     ASSERT_NE(separator, std::string::npos) << line;
     EXPECT_EQ(line.substr(0, separator), message);
-    std::smatch time;
-    const std::string tail = line.substr(separator + 5);
-    ASSERT_TRUE(std::regex_match(tail, time, std::regex(R"((\d\d):(\d\d):(\d\d))"))) << line;
     std::time_t seconds = static_cast<std::time_t>(ms / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
-    EXPECT_EQ(std::stoi(time[1]), local.tm_hour) << line;
-    EXPECT_EQ(std::stoi(time[2]), local.tm_min) << line;
-    EXPECT_EQ(std::stoi(time[3]), local.tm_sec) << line;
+    char wanted[16];
+    std::snprintf(wanted, sizeof wanted, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    EXPECT_EQ(line.substr(separator + 5), wanted) << line;
   }
 };
 
@@ -59,6 +56,9 @@ TEST_F(EventLogTest, FirstEventWritesHeaderClosingLinesAndTimedLine) {
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9), joined(kHeader, kClosing));
   expect_event(lines[9], "x", clock.now_ms());
+  struct stat st {};
+  ASSERT_EQ(::stat(log_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "the log is the player's alone";
 }
 
 TEST_F(EventLogTest, TimeIsTheVirtualClocksLocalTime) {

@@ -44,13 +44,13 @@ TEST_F(SystemFolderTest, WithoutItTheStateFolderHoldsTheGamesFolder) {
   EXPECT_EQ(mode_of(temp.path() + "/tarven2"), 0700u);
 }
 
-TEST_F(SystemFolderTest, AnOpenFolderOfOursIsMadePrivate) {
-  const std::string open = temp.path() + "/open";
-  ASSERT_EQ(::mkdir(open.c_str(), 0755), 0);
-  ASSERT_EQ(::chmod(open.c_str(), 0755), 0);
-  setenv("TARVEN_SYSTEM_DIR", open.c_str(), 1);
-  platform::system_folder();
-  EXPECT_EQ(mode_of(open), 0700u);
+TEST_F(SystemFolderTest, AnExistingFolderOfOursOnlyWeWriteIsUsedAsItStands) {
+  const std::string readable = temp.path() + "/readable";
+  ASSERT_EQ(::mkdir(readable.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(readable.c_str(), 0755), 0);
+  setenv("TARVEN_SYSTEM_DIR", readable.c_str(), 1);
+  EXPECT_EQ(platform::system_folder(), readable);
+  EXPECT_EQ(mode_of(readable), 0755u);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include <jerror.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "platform/error.h"
@@ -14,6 +14,24 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kBuildData = std::string(TARVEN_BUILD_DIR) + "/data/";
+
+bool is_jpeg_error(const std::string& message) {
+  const std::string prefix = "JPEG error #";
+  return message.size() > prefix.size() && message.starts_with(prefix) &&
+         message.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+// The start of a progressive JPEG up to its first scan: all the decoder reads
+// before it sizes its buffers. Three components, no subsampling.
+std::string progressive_header(int width, int height) {
+  auto be16 = [](int v) { return std::string{static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)}; };
+  std::string frame = "\xFF\xC2" + be16(17) + "\x08" + be16(height) + be16(width) + "\x03";
+  for (char id : {'\x01', '\x02', '\x03'}) frame += std::string{id, '\x11', '\x00'};
+  std::string scan = "\xFF\xDA" + be16(12) + "\x03";
+  for (char id : {'\x01', '\x02', '\x03'}) scan += std::string{id, '\x00'};
+  scan += std::string("\x00\x00\x00", 3);
+  return "\xFF\xD8" + frame + scan;
+}
 
 class ImageTest : public fixture::GameTest {
  protected:
@@ -74,7 +92,7 @@ TEST_F(ImageTest, ACorruptJpegRaisesTheLibrarysErrorNumberAndKeepsThePicture) {
   const std::string path = program_path("broken.jpg");
   platform::write_file_bytes(path, "this is a text file, not a picture\r\n");
   const std::string message = load_fails_keeping_picture(path);
-  EXPECT_TRUE(std::regex_match(message, std::regex("JPEG error #[0-9]+"))) << message;
+  EXPECT_TRUE(is_jpeg_error(message)) << message;
 }
 
 TEST_F(ImageTest, ATruncatedJpegRaisesAndKeepsThePicture) {
@@ -82,7 +100,22 @@ TEST_F(ImageTest, ATruncatedJpegRaisesAndKeepsThePicture) {
   const std::string path = program_path("cut.jpg");
   platform::write_file_bytes(path, whole.substr(0, 20));
   const std::string message = load_fails_keeping_picture(path);
-  EXPECT_TRUE(std::regex_match(message, std::regex("JPEG error #[0-9]+"))) << message;
+  EXPECT_TRUE(is_jpeg_error(message)) << message;
+}
+
+TEST_F(ImageTest, AHeaderClaimingAHugePictureIsRefusedBeforeTheDecoderTakesTheMemory) {
+  struct Case {
+    int width;
+    int height;
+    int code;
+  };
+  // Far beyond the size limit; then within it, but its coefficients alone
+  // would need more memory than the decoder may take.
+  for (const Case& c : {Case{65500, 65500, JERR_IMAGE_TOO_BIG}, Case{8192, 8192, JERR_NO_BACKING_STORE}}) {
+    const std::string path = program_path("huge.jpg");
+    platform::write_file_bytes(path, progressive_header(c.width, c.height));
+    EXPECT_EQ(load_fails_keeping_picture(path), "JPEG error #" + std::to_string(c.code)) << c.width;
+  }
 }
 
 TEST_F(ImageTest, AMissingFileRaisesAndKeepsThePicture) { load_fails_keeping_picture(program_path("absent.jpg")); }
