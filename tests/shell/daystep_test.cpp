@@ -80,6 +80,41 @@ TEST_P(DayStepTest, OneStep) {
 
 INSTANTIATE_TEST_SUITE_P(Calendar, DayStepTest, ::testing::ValuesIn(kDayCases), row_name<DayCase>);
 
+// A data file whose roll-over day is no month's: the calendar goes on as if it
+// had been right.
+struct StrayRollOverCase {
+  const char* name;
+  const char* mday;  // left out of the data file when null: the load stops there
+};
+void PrintTo(const StrayRollOverCase& row, std::ostream* os) { *os << row.name; }
+
+const StrayRollOverCase kStrayRollOverCases[] = {
+    {"Zero", "0"},
+    {"LeftOut", nullptr},
+    {"ADayInsideTheMonth", "3"},
+};
+
+using StrayRollOverTest = ShellTableTest<StrayRollOverCase>;
+
+TEST_P(StrayRollOverTest, TurnsNoMonthEarlyAndThenMonthsAreNormal) {
+  const StrayRollOverCase& c = GetParam();
+  if (c.mday)
+    config.set("Mday", c.mday);
+  else
+    config.remove("Mday");
+  config.set("Money", "1000000");
+  enter_main_screen();
+  EXPECT_EQ(errors.size(), c.mday ? 0u : 1u);
+  for (const char* day : {"3", "4", "5"}) {
+    EXPECT_EQ(live_a_day(), Texts{});  // no stipend, no rent
+    EXPECT_EQ(menu->day->caption() + " " + menu->month->caption(), std::string(day) + " Сентябрь");
+  }
+  EXPECT_EQ(month_ends(60), (Texts{"30 Сентябрь", "31 Октябрь"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calendar, StrayRollOverTest, ::testing::ValuesIn(kStrayRollOverCases),
+                         row_name<StrayRollOverCase>);
+
 class DayTest : public ShellTest {
  protected:
   void SetUp() override { enter_main_screen(); }

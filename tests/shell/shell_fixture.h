@@ -153,6 +153,42 @@ class ShellTest : public fixture::GameTest {
     EXPECT_EQ(menu->year->caption(), d.year);
   }
 
+  // One day of play with mood and health held up, so that a long walk is about
+  // the calendar. Every game message of the day is answered with OK; returns
+  // their texts.
+  Texts live_a_day() {
+    Texts messages;
+    platform::Services& s = platform::services();
+    const auto scripted = s.modal_responder;
+    s.modal_responder = [&](platform::Form& box) {
+      modal_windows.push_back(box.name());
+      EXPECT_EQ(box.name(), "mes");
+      messages.push_back(mes->text->caption());
+      platform::testing::click(*mes->ok);
+    };
+    menu->funny->set_caption("1000");
+    menu->hp->set_caption("1000");
+    clock.advance(kDay);
+    s.modal_responder = scripted;
+    return messages;
+  }
+  // Days of play until the main screen shows this day of this month.
+  void live_until(const std::string& day, const std::string& month) {
+    for (int i = 0; i < 400 && (menu->day->caption() != day || menu->month->caption() != month); ++i) live_a_day();
+    ASSERT_EQ(menu->day->caption() + " " + menu->month->caption(), day + " " + month);
+  }
+  // The last day of every month that ends within so many days of play, as
+  // "<day> <month>".
+  Texts month_ends(int days) {
+    Texts ends;
+    for (int i = 0; i < days; ++i) {
+      const std::string last = menu->day->caption() + " " + menu->month->caption();
+      live_a_day();
+      if (menu->day->caption() == "1") ends.push_back(last);
+    }
+    return ends;
+  }
+
   // The accident roll the random source will give.
   void script_roll(uint32_t roll) {
     random.value = roll;
