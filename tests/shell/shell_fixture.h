@@ -23,6 +23,7 @@ namespace shell {
 
 using Texts = std::vector<std::string>;
 
+// What the player sees, in order; the months of the academic year.
 inline const Texts kMonths = {"Сентябрь", "Октябрь", "Ноябрь", "Декабрь", "Январь", "Февраль",
                               "Март",     "Апрель",  "Май",    "Июнь",    "Июль",   "Август"};
 inline const Texts kWeekdays = {"Среда", "Четверг", "Пятница", "Суббота", "Воскресенье", "Понедельник", "Вторник"};
@@ -133,19 +134,6 @@ class ShellTest : public fixture::GameTest {
     return on;
   }
 
-  // The date captions with the day step's own indices agreeing with them.
-  static void set_date(const Date& d) {
-    menu->day->set_caption(d.day);
-    menu->dow->set_caption(d.dow);
-    menu->month->set_caption(d.month);
-    menu->year->set_caption(d.year);
-    const auto weekday = std::find(kWeekdays.begin(), kWeekdays.end(), d.dow) - kWeekdays.begin();
-    const auto month = std::find(kMonths.begin(), kMonths.end(), d.month) - kMonths.begin();
-    static const int32_t kRollOver[12] = {31, 32, 31, 32, 32, 30, 32, 31, 32, 31, 32, 32};
-    tarv->Nday = d.dow == std::string("Вторник") ? -1 : static_cast<int32_t>(weekday);
-    tarv->Nmonth = d.month == std::string("Август") ? -1 : static_cast<int32_t>(month);
-    tarv->Mday = kRollOver[month];
-  }
   static void expect_date(const Date& d) {
     EXPECT_EQ(menu->day->caption(), d.day);
     EXPECT_EQ(menu->dow->caption(), d.dow);
