@@ -33,25 +33,7 @@ Tmenu::Tmenu() : ui::Window("menu", 756, 566) {
   on_key_down = [this](const platform::KeyEvent& e) { FormKeyDown(e); };
   on_close_query = [this] { return FormCloseQuery(); };
 
-  ttime.on_timer = [this] { ttimeTimer(); };
-  tfun.on_timer = [this] { tfunTimer(); };
-  thp.on_timer = [this] { thpTimer(); };
-  umTimer.on_timer = [this] { umTimerTimer(); };
-  devt1.on_timer = [this] { devt1Timer(); };
-  devt2.on_timer = [this] { devt2Timer(); };
-  devt3.on_timer = [this] { devt3Timer(); };
-  soft1.on_timer = [this] { soft1Timer(); };
-  soft2.on_timer = [this] { soft2Timer(); };
-  twork.on_timer = [this] { tworkTimer(); };
-  cpp.on_timer = [this] { cppTimer(); };
-  pas.on_timer = [this] { pasTimer(); };
-  php.on_timer = [this] { phpTimer(); };
-  cpp1level.on_timer = [this] { cpp1levelTimer(); };
-  pas1level.on_timer = [this] { pas1levelTimer(); };
-  php1level.on_timer = [this] { php1levelTimer(); };
-  cpp2level.on_timer = [this] { cpp2levelTimer(); };
-  pas2level.on_timer = [this] { pas2levelTimer(); };
-  php2level.on_timer = [this] { php2levelTimer(); };
+  wire_clock();
 }
 
 platform::Label* Tmenu::add_text(const std::string& label_name, int left, int top_edge, const std::string& caption) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 namespace shell {
 
 using Texts = std::vector<std::string>;
+using Names = std::set<std::string>;
 
 // What the player sees, in order; the months of the academic year.
 inline const Texts kMonths = {"Сентябрь", "Октябрь", "Ноябрь", "Декабрь", "Январь", "Февраль",
@@ -29,7 +31,7 @@ inline const Texts kMonths = {"Сентябрь", "Октябрь", "Ноябр�
 inline const Texts kWeekdays = {"Среда", "Четверг", "Пятница", "Суббота", "Воскресенье", "Понедельник", "Вторник"};
 
 // The timers that run whenever the main screen is shown with the flags it is created with.
-inline const Texts kAlwaysRunning = {"ttime", "tfun", "thp", "umTimer", "devt1", "soft1", "twork"};
+inline const Names kAlwaysRunning = {"ttime", "tfun", "thp", "umTimer", "devt1", "soft1", "twork"};
 
 struct Date {
   const char* day;
@@ -106,31 +108,10 @@ class ShellTest : public fixture::GameTest {
   }
   static Texts game_end_lines() { return {"Завершение игры, как terminate()", "/////////////////////////////////"}; }
 
-  static std::vector<std::pair<std::string, platform::Timer*>> clock_timers() {
-    return {{"ttime", &menu->ttime},
-            {"tfun", &menu->tfun},
-            {"thp", &menu->thp},
-            {"umTimer", &menu->umTimer},
-            {"devt1", &menu->devt1},
-            {"devt2", &menu->devt2},
-            {"devt3", &menu->devt3},
-            {"soft1", &menu->soft1},
-            {"soft2", &menu->soft2},
-            {"twork", &menu->twork},
-            {"cpp", &menu->cpp},
-            {"pas", &menu->pas},
-            {"php", &menu->php},
-            {"cpp1level", &menu->cpp1level},
-            {"pas1level", &menu->pas1level},
-            {"php1level", &menu->php1level},
-            {"cpp2level", &menu->cpp2level},
-            {"pas2level", &menu->pas2level},
-            {"php2level", &menu->php2level}};
-  }
-  static Texts running_timers() {
-    Texts on;
-    for (const auto& [name, timer] : clock_timers())
-      if (timer->enabled()) on.push_back(name);
+  static Names running_timers() {
+    Names on;
+    for (const Tmenu::ClockTimer& t : Tmenu::kClock)
+      if ((menu->*t.timer).enabled()) on.insert(t.name);
     return on;
   }
 
