@@ -117,7 +117,7 @@ void Tmenu::build_layout() {
   trav = button("trav", "travl", 0, 0, "Поездка", travl);
   computer = button("computer", "computerl", 1, 0, "Мой компьютер", computerl);
   player = button("player", "playerl", 2, 0, "Персонаж", playerl);
-  work = button("work", "workl", 3, 0, "Работа", workl);
+  work = button("work", "workl", 3, 0, kJobless, workl);
   teach = button("teach", "teachl", 0, 1, "Обучение", teachl);
   dev = button("dev", "devl", 1, 1, "Разработка", devl);
   bill = button("bill", "billl", 2, 1, "Афиша", billl);
@@ -139,10 +139,10 @@ void Tmenu::bind_buttons() {
   buttons_.add(computer, "main", {computerl}, [this] { leave_for(comp); });
   buttons_.add(player, "main", {playerl}, [this] { leave_for(person); });
   buttons_.add(work, "main", {workl}, [this] {
-    if (workl->caption() == "Работа") {
+    if (workl->caption() == kJobless) {
       fwork->show();
       hide();
-    } else if (workl->caption() == "На работе...") {
+    } else if (workl->caption() == kAtWork) {
       nwork->show();
       nwork->mark->set_caption(tarv->Mark);
       nwork->office->set_caption(tarv->Office);

@@ -137,6 +137,10 @@ class Tmenu : public ui::Window {
   static const std::array<ClockTimer, 19> kClock;
   bool runs(const ClockTimer& t) const;
 
+  // The work button's caption is the employment state.
+  static constexpr const char* kJobless = "Работа";
+  static constexpr const char* kAtWork = "На работе...";
+
   // Timer handlers.
   void ttimeTimer();
   void tfunTimer();

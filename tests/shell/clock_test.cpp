@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include "app/main.h"
+#include "career/find_work.h"
+#include "career/now_work.h"
 #include "city/trav.h"
 #include "hardware/device.h"
 #include "hardware/vexel34komp.h"
@@ -381,6 +383,32 @@ TEST_F(ClockTest, MainMenuButtonAndCrossLeaveTheGameOnPlay) {
     EXPECT_EQ(running_timers(), Names{});
     EXPECT_EQ(sound.played, Texts{c.sound});
   }
+}
+
+// The work button's caption is the employment state: it decides where the button leads.
+TEST_F(ClockTest, WorkButtonFollowsItsCaption) {
+  EXPECT_EQ(menu->workl->caption(), "Работа");
+  EXPECT_EQ(std::string(Tmenu::kAtWork), "На работе...");
+  tarv->Mark = "Программист";
+  tarv->Office = "ООО Ромашка";
+  tarv->Zp = 4294967295u;
+  struct Case {
+    const char* caption;
+    platform::Form* opens;
+  };
+  const Case cases[] = {{Tmenu::kJobless, fwork}, {Tmenu::kAtWork, nwork}, {"Отпуск", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    menu->workl->set_caption(c.caption);
+    click(*menu->work);
+    EXPECT_EQ(menu->visible(), c.opens == nullptr);
+    EXPECT_EQ(fwork->visible(), c.opens == fwork);
+    EXPECT_EQ(nwork->visible(), c.opens == nwork);
+    if (c.opens) c.opens->hide();
+    menu->show();
+  }
+  EXPECT_EQ(nwork->mark->caption() + "|" + nwork->office->caption() + "|" + nwork->zp->caption(),
+            "Программист|ООО Ромашка|4294967295");
 }
 
 TEST_F(ClockTest, CloseRequestAsksAndOnlyYesTerminatesWithoutTheGameEndLines) {
