@@ -24,7 +24,7 @@ TForm1::TForm1() : ui::Window("Form1", 253, 411) {
   // The logo belongs to the window itself: the game state does not exist yet.
   platform::guarded([this] { logo->load(platform::program_folder() + "data/images/logo.jpg"); });
 
-  game = add_button("game", 0, "Начать новую игру", 50, gamel);
+  game = add_button("game", 0, kNewGame.text, kNewGame.left, gamel);
   load = add_button("load", 1, "Загрузить игру", 65, loadl);
   save = add_button("save", 2, "Сохранить игру", 65, savel);
   help = add_button("help", 3, "Информация", 82, helpl);
@@ -32,10 +32,10 @@ TForm1::TForm1() : ui::Window("Form1", 253, 411) {
   close = add_button("close", 5, "Выйти из игры", 70, closel);
 
   buttons_.add(game, "menu", {gamel}, [this] {
-    if (gamel->caption() == "Начать новую игру") {
+    if (gamel->caption() == kNewGame.text) {
       init->show();
       hide();
-    } else if (gamel->caption() == "Продолжить игру") {
+    } else if (gamel->caption() == kContinueGame.text) {
       menu->show();
       hide();
     }
@@ -68,8 +68,12 @@ platform::Image* TForm1::add_button(const std::string& name, int row, const std:
 
 void TForm1::FormCreate() {
   set_double_buffered(true);
-  gamel->set_caption("Начать новую игру");
-  gamel->set_left(50);
+  set_game_caption(kNewGame);
+}
+
+void TForm1::set_game_caption(const GameCaption& caption) {
+  gamel->set_caption(caption.text);
+  gamel->set_left(caption.left);
 }
 
 void TForm1::FormShow() {

@@ -10,6 +10,15 @@ class TForm1 : public ui::Window {
   TForm1();
   void FormCreate() override;
 
+  // The game button's caption says whether a game is on; each has its own place.
+  struct GameCaption {
+    const char* text;
+    int left;
+  };
+  static constexpr GameCaption kNewGame{"Начать новую игру", 50};
+  static constexpr GameCaption kContinueGame{"Продолжить игру", 58};
+  void set_game_caption(const GameCaption& caption);
+
   platform::Label* top;
   platform::Label* exit;
   platform::Image* logo;

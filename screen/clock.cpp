@@ -1,4 +1,7 @@
 // The main screen's clock: stopping and starting it, and mood and health decay.
+#include <array>
+#include <cstddef>
+
 #include "city/ccar.h"
 #include "engine/class.h"
 #include "engine/live.h"
@@ -21,27 +24,94 @@ bool read_back_money() {
 
 }  // namespace
 
+constexpr std::array<Tmenu::Course, 6> Tmenu::kCourses = {{
+    {"cpp1level", &Tmenu::cpp1On, &Tmenu::cpp1Ticks, &Tmenu::cpp1level, 4500},
+    {"pas1level", &Tmenu::pas1On, &Tmenu::pas1Ticks, &Tmenu::pas1level, 4500},
+    {"php1level", &Tmenu::php1On, &Tmenu::php1Ticks, &Tmenu::php1level, 4500},
+    {"cpp2level", &Tmenu::cpp2On, &Tmenu::cpp2Ticks, &Tmenu::cpp2level, 6750},
+    {"pas2level", &Tmenu::pas2On, &Tmenu::pas2Ticks, &Tmenu::pas2level, 6750},
+    {"php2level", &Tmenu::php2On, &Tmenu::php2Ticks, &Tmenu::php2level, 6750},
+}};
+
+namespace {
+
+constexpr uint32_t study_years(uint32_t first, uint32_t last) {
+  uint32_t bits = 0;
+  for (uint32_t y = first; y <= last; ++y) bits |= 1u << y;
+  return bits;
+}
+
+constexpr std::array<Tmenu::ClockTimer, 19> clock_table() {
+  using S = Tmenu::ClockStep;
+  std::array<Tmenu::ClockTimer, 19> rows = {{
+      {"tfun", &Tmenu::tfun, 2000, S::day, nullptr, 0, &Tmenu::tfunTimer},
+      {"thp", &Tmenu::thp, 2900, S::day, nullptr, 0, &Tmenu::thpTimer},
+      {"ttime", &Tmenu::ttime, 1500, S::day, nullptr, 0, &Tmenu::ttimeTimer},
+      {"devt1", &Tmenu::devt1, 1200, S::calendars, &Tmenu::devt1On, 0, &Tmenu::devt1Timer},
+      {"devt2", &Tmenu::devt2, 1200, S::calendars, &Tmenu::devt2On, 0, &Tmenu::devt2Timer},
+      {"devt3", &Tmenu::devt3, 1200, S::calendars, &Tmenu::devt3On, 0, &Tmenu::devt3Timer},
+      {"soft1", &Tmenu::soft1, 1200, S::calendars, &Tmenu::soft1On, 0, &Tmenu::soft1Timer},
+      {"soft2", &Tmenu::soft2, 1200, S::calendars, &Tmenu::soft2On, 0, &Tmenu::soft2Timer},
+      {"umTimer", &Tmenu::umTimer, 2500, S::calendars, nullptr, 0, &Tmenu::umTimerTimer},
+      {"twork", &Tmenu::twork, 1200, S::calendars, &Tmenu::tworkOn, 0, &Tmenu::tworkTimer},
+      {"pas", &Tmenu::pas, 11000, S::study, nullptr, study_years(2, 2), &Tmenu::pasTimer},
+      {"php", &Tmenu::php, 11000, S::study, nullptr, study_years(3, 3), &Tmenu::phpTimer},
+      {"cpp", &Tmenu::cpp, 11000, S::study, nullptr, study_years(4, 5), &Tmenu::cppTimer},
+  }};
+  size_t i = rows.size() - Tmenu::kCourses.size();
+  for (const Tmenu::Course& c : Tmenu::kCourses)
+    rows[i++] = {c.name, c.timer, c.interval, S::courses, c.on, 0, nullptr, &c};
+  return rows;
+}
+
+}  // namespace
+
+constexpr std::array<Tmenu::ClockTimer, 19> Tmenu::kClock = clock_table();
+
+void Tmenu::wire_clock() {
+  for (const ClockTimer& row : kClock) {
+    platform::Timer& timer = this->*row.timer;
+    timer.set_interval(row.interval);
+    if (row.course)
+      timer.on_timer = [this, course = row.course] { course_step(*course); };
+    else
+      timer.on_timer = [this, handler = row.handler] { (this->*handler)(); };
+  }
+}
+
+bool Tmenu::runs(const ClockTimer& t) const {
+  if (t.run) return this->*t.run;
+  if (t.study_years) return studyYear < 32 && (t.study_years >> studyYear & 1u);
+  return true;
+}
+
+void Tmenu::switch_off(ClockStep step) {
+  for (const ClockTimer& row : kClock)
+    if (row.step == step) (this->*row.timer).set_enabled(false);
+}
+
+// Switches on only; a timer that does not run now stays as it is.
+void Tmenu::switch_on(ClockStep step) {
+  for (const ClockTimer& row : kClock)
+    if (row.step == step && runs(row)) (this->*row.timer).set_enabled(true);
+}
+
 void Tmenu::stop_timers() {
-  tfun.set_enabled(false);
-  ttime.set_enabled(false);
-  thp.set_enabled(false);
+  switch_off(ClockStep::day);
   if (read_back_money() && canCar->learning) canCar->timer.set_enabled(false);
   tarv->show_home();
   tarv->set_max_fun();
-  for (platform::Timer* t : {&devt1, &devt2, &devt3, &soft1, &soft2, &umTimer, &twork}) t->set_enabled(false);
-  // Every timer is off before pending events run, so none of them can fire
-  // while the clock is being stopped.
-  for (platform::Timer* t : {&cpp, &pas, &php, &cpp1level, &pas1level, &php1level, &cpp2level, &pas2level, &php2level})
-    t->set_enabled(false);
+  switch_off(ClockStep::calendars);
+  // The study and course timers are still on while pending events run.
   platform::app().process_messages();
+  switch_off(ClockStep::study);
+  switch_off(ClockStep::courses);
 }
 
 void Tmenu::start_timers() {
-  tfun.set_enabled(true);
+  switch_on(ClockStep::day);
   tarv->OnGame = true;
-  thp.set_enabled(true);
   tarv->OnPlay = true;
-  ttime.set_enabled(true);
   canCar->timer.set_enabled(canCar->learning == 1);
   tarv->show_home();
   tarv->set_max_fun();
@@ -49,21 +119,10 @@ void Tmenu::start_timers() {
   live::write(*money, tarv->Money);
   live::write(*funny, tarv->Fun);
   live::write(*hp, tarv->Health);
-  if (devt1On) devt1.set_enabled(true);
-  if (devt2On) devt2.set_enabled(true);
-  if (devt3On) devt3.set_enabled(true);
-  if (soft1On) soft1.set_enabled(true);
-  if (soft2On) soft2.set_enabled(true);
-  umTimer.set_enabled(true);
-  if (tworkOn) twork.set_enabled(true);
+  switch_on(ClockStep::calendars);
   platform::app().process_messages();
   set_study_timers();
-  if (cpp1On) cpp1level.set_enabled(true);
-  if (pas1On) pas1level.set_enabled(true);
-  if (php1On) php1level.set_enabled(true);
-  if (cpp2On) cpp2level.set_enabled(true);
-  if (pas2On) pas2level.set_enabled(true);
-  if (php2On) php2level.set_enabled(true);
+  switch_on(ClockStep::courses);
 }
 
 namespace {

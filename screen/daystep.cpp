@@ -36,6 +36,21 @@ constexpr std::array<std::string_view, 7> kWeekdays = {"Среда",       "Че
 // moves the day on, a sanatorium stay the month), so every lookup wraps.
 int32_t wrap(int32_t index, int32_t size) { return ((index % size) + size) % size; }
 
+// The roll-over number of a month caption; 0 for a caption that is no month.
+int32_t roll_over_of(const std::string& month) {
+  for (const auto& m : kMonths)
+    if (month == m.name) return m.roll_over;
+  return 0;
+}
+
+// A roll-over number that no month has (a broken or cut-short data file) is
+// replaced on the next ordinary step; it never turns the month.
+bool is_roll_over(int32_t mday) {
+  for (const auto& m : kMonths)
+    if (mday == m.roll_over) return true;
+  return false;
+}
+
 void next_weekday(Tmenu& screen) {
   tarv->Nday += 1;
   screen.dow->set_caption(std::string(kWeekdays[static_cast<size_t>(wrap(tarv->Nday, 7))]));
@@ -62,7 +77,7 @@ void Tmenu::ttimeTimer() {
 
   // A day number that has passed the month's end (after a hire on its last
   // day) turns the month just as the end itself does.
-  if (static_cast<int64_t>(new_day) < tarv->Mday) {
+  if (!is_roll_over(tarv->Mday) || static_cast<int64_t>(new_day) < tarv->Mday) {
     next_weekday(*this);
     if (month->caption() == "Январь") {
       if (!newYearDone) {
@@ -76,8 +91,7 @@ void Tmenu::ttimeTimer() {
       newYearDone = false;
     }
     if (month->caption() == "Август") tarv->Nmonth = -1;
-    for (const auto& m : kMonths)
-      if (month->caption() == m.name) tarv->Mday = m.roll_over;
+    if (const int32_t roll_over = roll_over_of(month->caption())) tarv->Mday = roll_over;
     return;
   }
 

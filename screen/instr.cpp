@@ -84,8 +84,7 @@ void Tinst::nextClick() {
   tarv->player_surname = init->sname->text();
   menu->show();
   hide();
-  Form1->gamel->set_caption("Продолжить игру");
-  Form1->gamel->set_left(58);
+  Form1->set_game_caption(TForm1::kContinueGame);
   tarv->write_log("Фамилия игрока: " + tarv->player_surname);
   tarv->write_log("Имя игрока: " + tarv->player_name);
   tarv->write_log("Ник-нейм игрока: " + tarv->player_nick);

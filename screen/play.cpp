@@ -33,25 +33,7 @@ Tmenu::Tmenu() : ui::Window("menu", 756, 566) {
   on_key_down = [this](const platform::KeyEvent& e) { FormKeyDown(e); };
   on_close_query = [this] { return FormCloseQuery(); };
 
-  ttime.on_timer = [this] { ttimeTimer(); };
-  tfun.on_timer = [this] { tfunTimer(); };
-  thp.on_timer = [this] { thpTimer(); };
-  umTimer.on_timer = [this] { umTimerTimer(); };
-  devt1.on_timer = [this] { devt1Timer(); };
-  devt2.on_timer = [this] { devt2Timer(); };
-  devt3.on_timer = [this] { devt3Timer(); };
-  soft1.on_timer = [this] { soft1Timer(); };
-  soft2.on_timer = [this] { soft2Timer(); };
-  twork.on_timer = [this] { tworkTimer(); };
-  cpp.on_timer = [this] { cppTimer(); };
-  pas.on_timer = [this] { pasTimer(); };
-  php.on_timer = [this] { phpTimer(); };
-  cpp1level.on_timer = [this] { cpp1levelTimer(); };
-  pas1level.on_timer = [this] { pas1levelTimer(); };
-  php1level.on_timer = [this] { php1levelTimer(); };
-  cpp2level.on_timer = [this] { cpp2levelTimer(); };
-  pas2level.on_timer = [this] { pas2levelTimer(); };
-  php2level.on_timer = [this] { php2levelTimer(); };
+  wire_clock();
 }
 
 platform::Label* Tmenu::add_text(const std::string& label_name, int left, int top_edge, const std::string& caption) {
@@ -135,7 +117,7 @@ void Tmenu::build_layout() {
   trav = button("trav", "travl", 0, 0, "Поездка", travl);
   computer = button("computer", "computerl", 1, 0, "Мой компьютер", computerl);
   player = button("player", "playerl", 2, 0, "Персонаж", playerl);
-  work = button("work", "workl", 3, 0, "Работа", workl);
+  work = button("work", "workl", 3, 0, kJobless, workl);
   teach = button("teach", "teachl", 0, 1, "Обучение", teachl);
   dev = button("dev", "devl", 1, 1, "Разработка", devl);
   bill = button("bill", "billl", 2, 1, "Афиша", billl);
@@ -157,10 +139,10 @@ void Tmenu::bind_buttons() {
   buttons_.add(computer, "main", {computerl}, [this] { leave_for(comp); });
   buttons_.add(player, "main", {playerl}, [this] { leave_for(person); });
   buttons_.add(work, "main", {workl}, [this] {
-    if (workl->caption() == "Работа") {
+    if (workl->caption() == kJobless) {
       fwork->show();
       hide();
-    } else if (workl->caption() == "На работе...") {
+    } else if (workl->caption() == kAtWork) {
       nwork->show();
       nwork->mark->set_caption(tarv->Mark);
       nwork->office->set_caption(tarv->Office);

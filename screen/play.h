@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/controls.h"
@@ -75,26 +77,12 @@ class Tmenu : public ui::Window {
   platform::Image* qload;
   platform::Image* qexit;
 
-  // The clock's timers.
-  platform::Timer ttime{1500};
-  platform::Timer tfun{2000};
-  platform::Timer thp{2900};
-  platform::Timer umTimer{2500};
-  platform::Timer devt1{1200};
-  platform::Timer devt2{1200};
-  platform::Timer devt3{1200};
-  platform::Timer soft1{1200};
-  platform::Timer soft2{1200};
-  platform::Timer twork{1200};
-  platform::Timer cpp{11000};
-  platform::Timer pas{11000};
-  platform::Timer php{11000};
-  platform::Timer cpp1level{4500};
-  platform::Timer pas1level{4500};
-  platform::Timer php1level{4500};
-  platform::Timer cpp2level{6750};
-  platform::Timer pas2level{6750};
-  platform::Timer php2level{6750};
+  // The clock's timers; the table kClock gives each its interval, handler and
+  // when it runs.
+  platform::Timer ttime, tfun, thp, umTimer;
+  platform::Timer devt1, devt2, devt3, soft1, soft2, twork;
+  platform::Timer cpp, pas, php;
+  platform::Timer cpp1level, pas1level, php1level, cpp2level, pas2level, php2level;
 
   // Own fields; FormCreate gives them their start values.
   uint32_t studyYear = 1;
@@ -116,6 +104,43 @@ class Tmenu : public ui::Window {
   uint32_t cpp2Ticks = 0, pas2Ticks = 0, php2Ticks = 0;
   uint32_t payDay = 0;
 
+  // A level course: whether it runs, the ticks it has done, its timer.
+  struct Course {
+    const char* name;  // its timer's
+    bool Tmenu::*on;
+    uint32_t Tmenu::*ticks;
+    platform::Timer Tmenu::*timer;
+    uint32_t interval;
+  };
+  enum CourseId : size_t { cpp1, pas1, php1, cpp2, pas2, php2 };
+  static const std::array<Course, 6> kCourses;  // indexed by CourseId
+
+  // Where stop_timers and start_timers switch a timer: with the day timer, with
+  // the release calendars (before pending events run), or after pending events:
+  // the study timer chosen by the study year, then the running courses.
+  enum class ClockStep { day, calendars, study, courses };
+
+  // A timer of the clock. It runs always, while its flag is set, or in the
+  // study years of its bit mask.
+  struct ClockTimer {
+    const char* name;
+    platform::Timer Tmenu::*timer;
+    uint32_t interval;
+    ClockStep step;
+    bool Tmenu::*run = nullptr;
+    uint32_t study_years = 0;  // bit n: study year n
+    void (Tmenu::*handler)() = nullptr;
+    const Course* course = nullptr;  // a course's timer runs course_step instead
+  };
+  // Within a step, in the order start_timers switches them on, which decides
+  // which fires first when two fall due together.
+  static const std::array<ClockTimer, 19> kClock;
+  bool runs(const ClockTimer& t) const;
+
+  // The work button's caption is the employment state.
+  static constexpr const char* kJobless = "Работа";
+  static constexpr const char* kAtWork = "На работе...";
+
   // Timer handlers.
   void ttimeTimer();
   void tfunTimer();
@@ -130,16 +155,14 @@ class Tmenu : public ui::Window {
   void cppTimer();
   void pasTimer();
   void phpTimer();
-  void cpp1levelTimer();
-  void pas1levelTimer();
-  void php1levelTimer();
-  void cpp2levelTimer();
-  void pas2levelTimer();
-  void php2levelTimer();
+  void course_step(const Course& course);
 
  private:
   struct Decay;
   void decay(const Decay& d);
+  void wire_clock();
+  void switch_off(ClockStep step);
+  void switch_on(ClockStep step);
   void build_layout();
   void bind_buttons();
   void FormShow();

@@ -19,9 +19,8 @@ void Tmenu::check_study_year() {
 }
 
 void Tmenu::set_study_timers() {
-  pas.set_enabled(studyYear == 2);
-  php.set_enabled(studyYear == 3);
-  cpp.set_enabled(studyYear == 4 || studyYear == 5);
+  for (const ClockTimer& row : kClock)
+    if (row.step == ClockStep::study) (this->*row.timer).set_enabled(runs(row));
 }
 
 // The skills these timers raise are not in the game yet; the timers already
@@ -30,9 +29,4 @@ void Tmenu::cppTimer() {}
 void Tmenu::pasTimer() {}
 void Tmenu::phpTimer() {}
 void Tmenu::umTimerTimer() {}
-void Tmenu::cpp1levelTimer() {}
-void Tmenu::pas1levelTimer() {}
-void Tmenu::php1levelTimer() {}
-void Tmenu::cpp2levelTimer() {}
-void Tmenu::pas2levelTimer() {}
-void Tmenu::php2levelTimer() {}
+void Tmenu::course_step(const Course&) {}

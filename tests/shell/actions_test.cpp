@@ -110,8 +110,8 @@ TEST_F(ActionsTest, PosterTakesEachTextOnceButTellsLetterCaseApart) {
   EXPECT_EQ(afisha->list->items().back(), "скоро новая видеокарта.");
 }
 
-// Rent at the month end, from the last day of September (a Friday, so no
-// school fare is taken on the step).
+// Rent at the month end, on the step from the last day of September (a
+// Wednesday: the school fare of 16 goes first when the money covers it).
 struct RentCase {
   const char* name;
   bool house_xn;
@@ -129,12 +129,12 @@ void PrintTo(const RentCase& row, std::ostream* os) { *os << row.name; }
 constexpr char kRentPaid[] = "Оплата за квартиру прошла успешно!";
 
 const RentCase kRentCases[] = {
-    {"RentIsPaidWithMoodAndExperience", true, "5000", "350", kRentPaid, "4550", true, "22", "15",
+    {"RentIsPaidWithMoodAndExperience", true, "5000", "350", kRentPaid, "4534", true, "22", "15",
      "Удалось оплатить счет за квартиру..."},
-    {"MoneyEqualToTheRentMissesIt", true, "450", "350",
+    {"MoneyEqualToTheRentMissesIt", true, "466", "350",
      "Не удалось оплатить счет за квартиру! В следующем месяце придется платить по 2-ой ставке!", "800", false, "18",
      "10", "Не удалось оплатить счет за квартиру в первый раз..."},
-    {"AfterAMissTheDoubleRentIsDue", false, "5000", "350", kRentPaid, "3750", true, "20", "15",
+    {"AfterAMissTheDoubleRentIsDue", false, "5000", "350", kRentPaid, "3734", true, "20", "15",
      "Удалось оплатить счет за квартиру..."},
     {"ASecondMissLeavesTenRoubles", false, "3", "0", "Не удалось оплатить счет за квартиру! У Вас заберут все деньги!",
      "10", true, "18", "10", "Не удалось заплатить второй раз за квартиру..."},
@@ -148,7 +148,9 @@ TEST_P(RentTest, MonthEndChargesTheRent) {
   config.set("St", c.stipend);
   config.set("Fun", "20");
   enter_main_screen();
-  set_date({"30", "Пятница", "Сентябрь", "2006"});
+  live_until("30", "Сентябрь");
+  tarv->Fun = 20;  // the walk held the mood up
+  menu->funny->set_caption("20");
   menu->money->set_caption(c.money);
   expect_message(c.message);
   clock.advance(kDay);

@@ -1,10 +1,14 @@
 // The main screen: its clock, mood and health decay, its keys and buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <ostream>
 
 #include "app/main.h"
+#include "career/find_work.h"
+#include "career/now_work.h"
 #include "city/trav.h"
 #include "hardware/device.h"
 #include "hardware/vexel34komp.h"
@@ -26,7 +30,7 @@ TEST_F(ClockTest, ShowingStartsTheRunningTimersAndHidingStopsAllNineteen) {
   struct Case {
     const char* what;
     std::function<void()> before_show;
-    Texts running;
+    Names running;
   };
   const Case cases[] = {
       {"as created", [] {}, kAlwaysRunning},
@@ -42,18 +46,90 @@ TEST_F(ClockTest, ShowingStartsTheRunningTimersAndHidingStopsAllNineteen) {
          menu->soft2On = true;
        },
        {"ttime", "tfun", "thp", "umTimer", "devt1", "soft2", "twork", "pas", "cpp1level"}},
+      {"the fifth study year",
+       [] { menu->year->set_caption("2010"); },
+       {"ttime", "tfun", "thp", "umTimer", "devt1", "soft2", "twork", "cpp", "cpp1level"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     menu->hide();
-    EXPECT_EQ(running_timers(), Texts{});
+    EXPECT_EQ(running_timers(), Names{});
     c.before_show();
     menu->show();
     EXPECT_EQ(running_timers(), c.running);
   }
   // Leaving stops every timer, the course and study timers included.
   menu->hide();
-  EXPECT_EQ(running_timers(), Texts{});
+  EXPECT_EQ(running_timers(), Names{});
+}
+
+// The clock's table against the timers as the game names them: each row drives
+// the timer of its name, at its interval.
+TEST_F(ClockTest, EveryTimerOfTheClockHasItsRowAndInterval) {
+  struct Case {
+    const char* name;
+    platform::Timer* timer;
+    uint32_t interval;
+  };
+  const Case cases[] = {
+      {"ttime", &menu->ttime, 1500},
+      {"tfun", &menu->tfun, 2000},
+      {"thp", &menu->thp, 2900},
+      {"umTimer", &menu->umTimer, 2500},
+      {"devt1", &menu->devt1, 1200},
+      {"devt2", &menu->devt2, 1200},
+      {"devt3", &menu->devt3, 1200},
+      {"soft1", &menu->soft1, 1200},
+      {"soft2", &menu->soft2, 1200},
+      {"twork", &menu->twork, 1200},
+      {"cpp", &menu->cpp, 11000},
+      {"pas", &menu->pas, 11000},
+      {"php", &menu->php, 11000},
+      {"cpp1level", &menu->cpp1level, 4500},
+      {"pas1level", &menu->pas1level, 4500},
+      {"php1level", &menu->php1level, 4500},
+      {"cpp2level", &menu->cpp2level, 6750},
+      {"pas2level", &menu->pas2level, 6750},
+      {"php2level", &menu->php2level, 6750},
+  };
+  ASSERT_EQ(Tmenu::kClock.size(), std::size(cases));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto row = std::find_if(Tmenu::kClock.begin(), Tmenu::kClock.end(),
+                                  [&](const Tmenu::ClockTimer& t) { return t.name == std::string(c.name); });
+    ASSERT_NE(row, Tmenu::kClock.end());
+    EXPECT_EQ(&(menu->*row->timer), c.timer);
+    EXPECT_EQ(c.timer->interval(), c.interval);
+  }
+  // A course's row in the clock is its flag's and its timer's.
+  for (const Tmenu::Course& course : Tmenu::kCourses) {
+    const auto row = std::find_if(Tmenu::kClock.begin(), Tmenu::kClock.end(),
+                                  [&](const Tmenu::ClockTimer& t) { return t.course == &course; });
+    ASSERT_NE(row, Tmenu::kClock.end()) << course.name;
+    EXPECT_EQ(row->name, course.name);
+    EXPECT_EQ(row->run, course.on) << course.name;
+    EXPECT_EQ(row->timer, course.timer) << course.name;
+  }
+}
+
+// Which timers are still (or already) on while pending events run in the
+// middle of a stop and of a start.
+TEST_F(ClockTest, PendingEventsRunBetweenTheCalendarsAndTheStudyTimers) {
+  menu->hide();
+  menu->year->set_caption("2007");  // September 2007: Pascal
+  menu->cpp1On = true;
+  menu->show();
+  Names during_stop, during_start;
+  platform::testing::post_to_loop([&] { during_stop = running_timers(); });
+  menu->hide();
+  EXPECT_EQ(during_stop, (Names{"pas", "cpp1level"}));
+  EXPECT_EQ(running_timers(), Names{});
+
+  platform::testing::post_to_loop([&] { during_start = running_timers(); });
+  menu->show();
+  EXPECT_EQ(during_start, (Names{"ttime", "tfun", "thp", "umTimer", "devt1", "soft1", "twork"}));
+  EXPECT_EQ(running_timers(),
+            (Names{"ttime", "tfun", "thp", "umTimer", "devt1", "soft1", "twork", "pas", "cpp1level"}));
 }
 
 TEST_F(ClockTest, GameMessageStopsTheClockAndRestartsItOnlyOnTheMainScreen) {
@@ -64,7 +140,7 @@ TEST_F(ClockTest, GameMessageStopsTheClockAndRestartsItOnlyOnTheMainScreen) {
   menu->hide();
   expect_message("Проверка");
   tarv->show_message("Проверка");
-  EXPECT_EQ(running_timers(), Texts{});
+  EXPECT_EQ(running_timers(), Names{});
 }
 
 TEST_F(ClockTest, InformationBoxLeavesTheClockRunningBehindIt) {
@@ -258,7 +334,7 @@ TEST_F(ClockTest, AltSWithTheWholeKitBoughtLeavesTheClockStopped) {
     expect_info(bought);
   key_down(*menu, 'S', true);
   EXPECT_EQ(menu->money->caption(), "1");
-  EXPECT_EQ(running_timers(), Texts{});
+  EXPECT_EQ(running_timers(), Names{});
   menu->hide();
   menu->show();
   EXPECT_EQ(running_timers(), kAlwaysRunning);
@@ -267,7 +343,7 @@ TEST_F(ClockTest, AltSWithTheWholeKitBoughtLeavesTheClockStopped) {
 TEST_F(ClockTest, AltKShowsTheDeveloperComputerWithTheClockStoppedUntilItsCross) {
   answer_next_modal([](platform::Form& box) {
     EXPECT_EQ(box.name(), "devkomp");
-    EXPECT_EQ(running_timers(), Texts{});
+    EXPECT_EQ(running_timers(), Names{});
     click(*devkomp->close);
   });
   key_down(*menu, 'K', true);
@@ -280,7 +356,7 @@ TEST_F(ClockTest, TripStopsTheClockAndTheMapsCrossBringsItBack) {
   click(*menu->trav);
   EXPECT_FALSE(menu->visible());
   EXPECT_TRUE(travel->visible());
-  EXPECT_EQ(running_timers(), Texts{});
+  EXPECT_EQ(running_timers(), Names{});
   click(*travel->close);
   EXPECT_FALSE(travel->visible());
   EXPECT_TRUE(menu->visible());
@@ -304,9 +380,35 @@ TEST_F(ClockTest, MainMenuButtonAndCrossLeaveTheGameOnPlay) {
     EXPECT_TRUE(Form1->visible());
     EXPECT_FALSE(tarv->OnGame);
     EXPECT_TRUE(tarv->OnPlay);
-    EXPECT_EQ(running_timers(), Texts{});
+    EXPECT_EQ(running_timers(), Names{});
     EXPECT_EQ(sound.played, Texts{c.sound});
   }
+}
+
+// The work button's caption is the employment state: it decides where the button leads.
+TEST_F(ClockTest, WorkButtonFollowsItsCaption) {
+  EXPECT_EQ(menu->workl->caption(), "Работа");
+  EXPECT_EQ(std::string(Tmenu::kAtWork), "На работе...");
+  tarv->Mark = "Программист";
+  tarv->Office = "ООО Ромашка";
+  tarv->Zp = 4294967295u;
+  struct Case {
+    const char* caption;
+    platform::Form* opens;
+  };
+  const Case cases[] = {{Tmenu::kJobless, fwork}, {Tmenu::kAtWork, nwork}, {"Отпуск", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    menu->workl->set_caption(c.caption);
+    click(*menu->work);
+    EXPECT_EQ(menu->visible(), c.opens == nullptr);
+    EXPECT_EQ(fwork->visible(), c.opens == fwork);
+    EXPECT_EQ(nwork->visible(), c.opens == nwork);
+    if (c.opens) c.opens->hide();
+    menu->show();
+  }
+  EXPECT_EQ(nwork->mark->caption() + "|" + nwork->office->caption() + "|" + nwork->zp->caption(),
+            "Программист|ООО Ромашка|4294967295");
 }
 
 TEST_F(ClockTest, CloseRequestAsksAndOnlyYesTerminatesWithoutTheGameEndLines) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "city/san.h"
 #include "platform/application.h"
@@ -14,96 +16,140 @@ namespace {
 
 constexpr char kRentPaid[] = "Оплата за квартиру прошла успешно!";
 constexpr char kSalary[] = "Получена зарплата в размере 1000 рублей.";
+constexpr long kStipend = 350;
+constexpr long kRent = 800;  // the dormitory's
+constexpr long kFare = 16;
 
-// From 5000 roubles, a salary of 1000, a stipend of 350 and the dormitory's
-// rent of 800; the fare is 16.
-struct DayCase {
-  const char* name;
-  Date from;
-  Date to;
-  const char* money_after;
-  Texts messages = {};
-  uint32_t pay_day = 0;
-};
-void PrintTo(const DayCase& row, std::ostream* os) { *os << row.name; }
-
-const DayCase kDayCases[] = {
-    {"SeptemberEndTurnsToOctoberWithStipendAndRent",
-     {"30", "Вторник", "Сентябрь", "2006"},
-     {"1", "Среда", "Октябрь", "2006"},
-     "4534",
-     {kRentPaid}},
-    {"FebruaryEndsAfterThe29th",
-     {"29", "Суббота", "Февраль", "2007"},
-     {"1", "Воскресенье", "Март", "2007"},
-     "4550",
-     {kRentPaid}},
-    {"February28IsFollowedBy29", {"28", "Среда", "Февраль", "2007"}, {"29", "Четверг", "Февраль", "2007"}, "4984"},
-    {"TuesdayIsFollowedByWednesday", {"10", "Вторник", "Октябрь", "2006"}, {"11", "Среда", "Октябрь", "2006"}, "4984"},
-    {"PayDayPaysTheSalary",
-     {"4", "Пятница", "Сентябрь", "2006"},
-     {"5", "Суббота", "Сентябрь", "2006"},
-     "6000",
-     {kSalary},
-     5},
-    {"PayDay31IsPaidOnTheStepThatTurnsSeptember",
-     {"30", "Пятница", "Сентябрь", "2006"},
-     {"1", "Суббота", "Октябрь", "2006"},
-     "5550",
-     {kSalary, kRentPaid},
-     31},
-    // The fare is due after every weekday but Friday and Saturday, outside July and August.
-    {"FareAfterWednesday", {"10", "Среда", "Сентябрь", "2006"}, {"11", "Четверг", "Сентябрь", "2006"}, "4984"},
-    {"FareAfterThursday", {"10", "Четверг", "Сентябрь", "2006"}, {"11", "Пятница", "Сентябрь", "2006"}, "4984"},
-    {"NoFareAfterFriday", {"10", "Пятница", "Сентябрь", "2006"}, {"11", "Суббота", "Сентябрь", "2006"}, "5000"},
-    {"NoFareAfterSaturday", {"10", "Суббота", "Сентябрь", "2006"}, {"11", "Воскресенье", "Сентябрь", "2006"}, "5000"},
-    {"FareAfterSunday", {"10", "Воскресенье", "Сентябрь", "2006"}, {"11", "Понедельник", "Сентябрь", "2006"}, "4984"},
-    {"FareAfterMonday", {"10", "Понедельник", "Сентябрь", "2006"}, {"11", "Вторник", "Сентябрь", "2006"}, "4984"},
-    {"NoFareInJuly", {"10", "Среда", "Июль", "2007"}, {"11", "Четверг", "Июль", "2007"}, "5000"},
-    {"NoFareInAugust", {"10", "Среда", "Август", "2007"}, {"11", "Четверг", "Август", "2007"}, "5000"},
-};
-
-using DayStepTest = ShellTableTest<DayCase>;
-
-TEST_P(DayStepTest, OneStep) {
-  const DayCase& c = GetParam();
-  enter_main_screen();
-  set_date(c.from);
-  tarv->Zp = 1000;
-  menu->payDay = c.pay_day;
-  expect_messages(c.messages);
-  clock.advance(kDay);
-  expect_date(c.to);
-  EXPECT_EQ(menu->money->caption(), c.money_after);
-  EXPECT_EQ(modal_windows.size(), c.messages.size());
+// The name after this one in a list that goes round.
+std::string next_of(const Texts& names, const std::string& name) {
+  const auto at = std::find(names.begin(), names.end(), name);
+  if (at == names.end()) return "not a name: " + name;
+  return names[static_cast<size_t>(at - names.begin() + 1) % names.size()];
 }
-
-INSTANTIATE_TEST_SUITE_P(Calendar, DayStepTest, ::testing::ValuesIn(kDayCases), row_name<DayCase>);
 
 class DayTest : public ShellTest {
  protected:
   void SetUp() override { enter_main_screen(); }
 };
 
-TEST_F(DayTest, YearTurnsOnTheSecondOfJanuaryAndReopensTheSanatorium) {
-  set_date({"31", "Воскресенье", "Декабрь", "2006"});
+// A whole year of ticks from the day the game starts: every day, weekday, month
+// turn, new year, school fare, salary, stipend and rent as the player sees them.
+TEST_F(DayTest, AYearFromTheFirstDay) {
+  const std::vector<int> kMonthLengths = {30, 31, 30, 31, 31, 29, 31, 30, 31, 30, 31, 31};  // from September
+  expect_date({"2", "Среда", "Сентябрь", "2006"});
+  menu->money->set_caption("1000000");
+  tarv->Zp = 1000;
+  menu->payDay = 31;  // paid on the step to day 31, or on the month turn when the month has 30 days
   sanatory->go->set_enabled(false);
   sanatory->gol->set_enabled(false);
   tarv->SanInThisYear = true;
-  expect_message(kRentPaid);
-  clock.advance(kDay);
-  expect_date({"1", "Понедельник", "Январь", "2006"});
-  EXPECT_FALSE(sanatory->go->enabled());
 
-  clock.advance(kDay);
-  expect_date({"2", "Вторник", "Январь", "2007"});
-  EXPECT_TRUE(sanatory->go->enabled());
-  EXPECT_TRUE(sanatory->gol->enabled());
-  EXPECT_FALSE(tarv->SanInThisYear);
+  std::vector<int> lengths;
+  bool new_year_seen = false;
+  for (int step = 0; step < 366 && !::testing::Test::HasFailure(); ++step) {
+    const int day = std::stoi(menu->day->caption());
+    const std::string dow = menu->dow->caption(), month = menu->month->caption(), year = menu->year->caption();
+    const long money = std::stol(menu->money->caption());
+    SCOPED_TRACE("the step from " + std::to_string(day) + " " + dow + " " + month + " " + year);
 
-  clock.advance(kDay);
-  expect_date({"3", "Среда", "Январь", "2007"});
+    const Texts messages = live_a_day();
+
+    Texts expected_messages;
+    long expected_money = money;
+    if (day + 1 == 31) {
+      expected_messages.push_back(kSalary);
+      expected_money += 1000;
+    }
+    if (dow != "Пятница" && dow != "Суббота" && month != "Июль" && month != "Август") expected_money -= kFare;
+    if (menu->day->caption() == "1") {
+      lengths.push_back(day);
+      EXPECT_EQ(menu->month->caption(), next_of(kMonths, month));
+      expected_messages.push_back(kRentPaid);
+      expected_money += kStipend - kRent;
+    } else {
+      EXPECT_EQ(menu->day->caption(), std::to_string(day + 1));
+      EXPECT_EQ(menu->month->caption(), month);
+    }
+    EXPECT_EQ(menu->dow->caption(), next_of(kWeekdays, dow));
+    EXPECT_EQ(messages, expected_messages);
+    EXPECT_EQ(std::stol(menu->money->caption()), expected_money);
+
+    // The year turns on the second of January, once, and reopens the sanatorium.
+    const bool new_year = menu->month->caption() == "Январь" && menu->day->caption() == "2";
+    EXPECT_EQ(menu->year->caption(), new_year ? std::to_string(std::stoi(year) + 1) : year);
+    new_year_seen = new_year_seen || new_year;
+    EXPECT_EQ(sanatory->go->enabled(), new_year_seen);
+    EXPECT_EQ(sanatory->gol->enabled(), new_year_seen);
+    EXPECT_EQ(tarv->SanInThisYear, !new_year_seen);
+  }
+  EXPECT_EQ(lengths, kMonthLengths);
+  expect_date({"2", "Пятница", "Сентябрь", "2007"});
 }
+
+struct PayDayCase {
+  const char* name;
+  uint32_t pay_day;
+  Texts paid_on;
+};
+void PrintTo(const PayDayCase& row, std::ostream* os) { *os << row.name; }
+
+const PayDayCase kPayDayCases[] = {
+    {"PaidOnEveryStepToThatDay", 5, {"5 Сентябрь", "5 Октябрь"}},
+    {"DayOneIsNeverReached", 1, {}},
+};
+
+using PayDayTest = ShellTableTest<PayDayCase>;
+
+TEST_P(PayDayTest, SalaryOverFiveWeeks) {
+  const PayDayCase& c = GetParam();
+  enter_main_screen();
+  tarv->Zp = 1000;
+  menu->payDay = c.pay_day;
+  Texts paid_on;
+  for (int step = 0; step < 35; ++step) {
+    const Texts messages = live_a_day();
+    if (std::count(messages.begin(), messages.end(), kSalary))
+      paid_on.push_back(menu->day->caption() + " " + menu->month->caption());
+  }
+  EXPECT_EQ(paid_on, c.paid_on);
+}
+
+INSTANTIATE_TEST_SUITE_P(PayDay, PayDayTest, ::testing::ValuesIn(kPayDayCases), row_name<PayDayCase>);
+
+// A data file whose roll-over day is no month's: the calendar goes on as if it
+// had been right.
+struct StrayRollOverCase {
+  const char* name;
+  const char* mday;  // left out of the data file when null: the load stops there
+};
+void PrintTo(const StrayRollOverCase& row, std::ostream* os) { *os << row.name; }
+
+const StrayRollOverCase kStrayRollOverCases[] = {
+    {"Zero", "0"},
+    {"LeftOut", nullptr},
+    {"ADayInsideTheMonth", "3"},
+};
+
+using StrayRollOverTest = ShellTableTest<StrayRollOverCase>;
+
+TEST_P(StrayRollOverTest, TurnsNoMonthEarlyAndThenMonthsAreNormal) {
+  const StrayRollOverCase& c = GetParam();
+  if (c.mday)
+    config.set("Mday", c.mday);
+  else
+    config.remove("Mday");
+  config.set("Money", "1000000");
+  enter_main_screen();
+  EXPECT_EQ(errors.size(), c.mday ? 0u : 1u);
+  for (const char* day : {"3", "4", "5"}) {
+    EXPECT_EQ(live_a_day(), Texts{});  // no stipend, no rent
+    EXPECT_EQ(menu->day->caption() + " " + menu->month->caption(), std::string(day) + " Сентябрь");
+  }
+  EXPECT_EQ(month_ends(60), (Texts{"30 Сентябрь", "31 Октябрь"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Calendar, StrayRollOverTest, ::testing::ValuesIn(kStrayRollOverCases),
+                         row_name<StrayRollOverCase>);
 
 TEST_F(DayTest, AMissedFareIsCountedAndAPaidOneClearsTheCount) {
   menu->money->set_caption("16");
@@ -151,20 +197,18 @@ TEST_F(DayTest, StudentUntil2011) {
 
 // Other windows move the date captions without the step's indices.
 TEST_F(DayTest, ADayPastTheMonthsEndStillTurnsTheMonth) {
-  set_date({"31", "Среда", "Сентябрь", "2006"});  // a hire on the 30th
-  expect_message(kRentPaid);
-  clock.advance(kDay);
-  EXPECT_EQ(menu->month->caption(), "Октябрь");
-  EXPECT_EQ(menu->day->caption(), "1");
+  live_until("30", "Сентябрь");
+  menu->day->set_caption("31");  // what a hire on the 30th leaves
+  EXPECT_EQ(live_a_day(), Texts{kRentPaid});
+  EXPECT_EQ(menu->day->caption() + " " + menu->month->caption(), "1 Октябрь");
+  EXPECT_EQ(month_ends(32), Texts{"31 Октябрь"});
 }
 
 TEST_F(DayTest, AMonthIndexPastAugustWrapsToSeptember) {
-  set_date({"31", "Среда", "Август", "2007"});
-  tarv->Nmonth = 11;  // a sanatorium stay moved the caption on without the index
-  expect_message(kRentPaid);
-  clock.advance(kDay);
-  EXPECT_EQ(menu->month->caption(), "Сентябрь");
-  EXPECT_EQ(menu->day->caption(), "1");
+  live_until("30", "Сентябрь");
+  tarv->Nmonth = 11;  // a sanatorium stay moved the month on without the index
+  EXPECT_EQ(live_a_day(), Texts{kRentPaid});
+  EXPECT_EQ(menu->day->caption() + " " + menu->month->caption(), "1 Сентябрь");
 }
 
 TEST_F(DayTest, AWeekdayIndexOutOfRangeStillShowsAWeekday) {

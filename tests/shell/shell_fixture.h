@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,13 +23,15 @@
 namespace shell {
 
 using Texts = std::vector<std::string>;
+using Names = std::set<std::string>;
 
+// What the player sees, in order; the months of the academic year.
 inline const Texts kMonths = {"Сентябрь", "Октябрь", "Ноябрь", "Декабрь", "Январь", "Февраль",
                               "Март",     "Апрель",  "Май",    "Июнь",    "Июль",   "Август"};
 inline const Texts kWeekdays = {"Среда", "Четверг", "Пятница", "Суббота", "Воскресенье", "Понедельник", "Вторник"};
 
 // The timers that run whenever the main screen is shown with the flags it is created with.
-inline const Texts kAlwaysRunning = {"ttime", "tfun", "thp", "umTimer", "devt1", "soft1", "twork"};
+inline const Names kAlwaysRunning = {"ttime", "tfun", "thp", "umTimer", "devt1", "soft1", "twork"};
 
 struct Date {
   const char* day;
@@ -105,52 +108,54 @@ class ShellTest : public fixture::GameTest {
   }
   static Texts game_end_lines() { return {"Завершение игры, как terminate()", "/////////////////////////////////"}; }
 
-  static std::vector<std::pair<std::string, platform::Timer*>> clock_timers() {
-    return {{"ttime", &menu->ttime},
-            {"tfun", &menu->tfun},
-            {"thp", &menu->thp},
-            {"umTimer", &menu->umTimer},
-            {"devt1", &menu->devt1},
-            {"devt2", &menu->devt2},
-            {"devt3", &menu->devt3},
-            {"soft1", &menu->soft1},
-            {"soft2", &menu->soft2},
-            {"twork", &menu->twork},
-            {"cpp", &menu->cpp},
-            {"pas", &menu->pas},
-            {"php", &menu->php},
-            {"cpp1level", &menu->cpp1level},
-            {"pas1level", &menu->pas1level},
-            {"php1level", &menu->php1level},
-            {"cpp2level", &menu->cpp2level},
-            {"pas2level", &menu->pas2level},
-            {"php2level", &menu->php2level}};
-  }
-  static Texts running_timers() {
-    Texts on;
-    for (const auto& [name, timer] : clock_timers())
-      if (timer->enabled()) on.push_back(name);
+  static Names running_timers() {
+    Names on;
+    for (const Tmenu::ClockTimer& t : Tmenu::kClock)
+      if ((menu->*t.timer).enabled()) on.insert(t.name);
     return on;
   }
 
-  // The date captions with the day step's own indices agreeing with them.
-  static void set_date(const Date& d) {
-    menu->day->set_caption(d.day);
-    menu->dow->set_caption(d.dow);
-    menu->month->set_caption(d.month);
-    menu->year->set_caption(d.year);
-    const auto weekday = std::find(kWeekdays.begin(), kWeekdays.end(), d.dow) - kWeekdays.begin();
-    const auto month = std::find(kMonths.begin(), kMonths.end(), d.month) - kMonths.begin();
-    static const int32_t kRollOver[12] = {31, 32, 31, 32, 32, 30, 32, 31, 32, 31, 32, 32};
-    tarv->Nday = d.dow == std::string("Вторник") ? -1 : static_cast<int32_t>(weekday);
-    tarv->Nmonth = d.month == std::string("Август") ? -1 : static_cast<int32_t>(month);
-    tarv->Mday = kRollOver[month];
-  }
   static void expect_date(const Date& d) {
     EXPECT_EQ(menu->day->caption(), d.day);
     EXPECT_EQ(menu->dow->caption(), d.dow);
     EXPECT_EQ(menu->month->caption(), d.month);
     EXPECT_EQ(menu->year->caption(), d.year);
+  }
+
+  // One day of play with mood and health held up, so that a long walk is about
+  // the calendar. Every game message of the day is answered with OK; returns
+  // their texts.
+  Texts live_a_day() {
+    Texts messages;
+    platform::Services& s = platform::services();
+    const auto scripted = s.modal_responder;
+    s.modal_responder = [&](platform::Form& box) {
+      modal_windows.push_back(box.name());
+      EXPECT_EQ(box.name(), "mes");
+      messages.push_back(mes->text->caption());
+      platform::testing::click(*mes->ok);
+    };
+    menu->funny->set_caption("1000");
+    menu->hp->set_caption("1000");
+    clock.advance(kDay);
+    s.modal_responder = scripted;
+    return messages;
+  }
+  // Days of play until the main screen shows this day of this month.
+  void live_until(const std::string& day, const std::string& month) {
+    for (int i = 0; i < 400 && (menu->day->caption() != day || menu->month->caption() != month); ++i) live_a_day();
+    ASSERT_EQ(menu->day->caption() + " " + menu->month->caption(), day + " " + month);
+  }
+  // The last day of every month that ends within so many days of play, as
+  // "<day> <month>".
+  Texts month_ends(int days) {
+    Texts ends;
+    for (int i = 0; i < days; ++i) {
+      const std::string last = menu->day->caption() + " " + menu->month->caption();
+      live_a_day();
+      if (menu->day->caption() == "1") ends.push_back(last);
+    }
+    return ends;
   }
 
   // The accident roll the random source will give.
