@@ -20,25 +20,25 @@ constexpr int kEffectsChannel = 0;
 // at the first sound rather than at start-up. They stay loaded to the end:
 // the device closes at exit through them.
 struct Mixer {
-  decltype(&SDL_SetHint) SetHint;
-  decltype(&SDL_SetHintWithPriority) SetHintWithPriority;
-  decltype(&SDL_InitSubSystem) InitSubSystem;
-  decltype(&SDL_QuitSubSystem) QuitSubSystem;
-  decltype(&Mix_OpenAudio) OpenAudio;
-  decltype(&Mix_CloseAudio) CloseAudio;
-  decltype(&Mix_Init) Init;
-  decltype(&Mix_Quit) Quit;
-  decltype(&Mix_QuerySpec) QuerySpec;
-  decltype(&Mix_LoadWAV) LoadWAV;
-  decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW;
-  decltype(&Mix_FreeChunk) FreeChunk;
-  decltype(&Mix_PlayChannel) PlayChannel;
-  decltype(&Mix_HaltChannel) HaltChannel;
-  decltype(&Mix_LoadMUS) LoadMUS;
-  decltype(&Mix_FreeMusic) FreeMusic;
-  decltype(&Mix_PlayMusic) PlayMusic;
-  decltype(&Mix_HaltMusic) HaltMusic;
-  decltype(&Mix_PlayingMusic) PlayingMusic;
+  decltype(&SDL_SetHint) set_hint;
+  decltype(&SDL_SetHintWithPriority) set_hint_with_priority;
+  decltype(&SDL_InitSubSystem) init_subsystem;
+  decltype(&SDL_QuitSubSystem) quit_subsystem;
+  decltype(&Mix_OpenAudio) open_audio;
+  decltype(&Mix_CloseAudio) close_audio;
+  decltype(&Mix_Init) init;
+  decltype(&Mix_Quit) quit;
+  decltype(&Mix_QuerySpec) query_spec;
+  decltype(&Mix_LoadWAV) load_wav;
+  decltype(&Mix_QuickLoad_RAW) quick_load_raw;
+  decltype(&Mix_FreeChunk) free_chunk;
+  decltype(&Mix_PlayChannel) play_channel;
+  decltype(&Mix_HaltChannel) halt_channel;
+  decltype(&Mix_LoadMUS) load_mus;
+  decltype(&Mix_FreeMusic) free_music;
+  decltype(&Mix_PlayMusic) play_music;
+  decltype(&Mix_HaltMusic) halt_music;
+  decltype(&Mix_PlayingMusic) playing_music;
 };
 
 template <class F>
@@ -53,16 +53,16 @@ bool load(const SdlLibraries& names, Mixer& m) {
   if (mixer == nullptr) return false;
   void* sdl = dlopen(names.sdl.c_str(), RTLD_NOW | RTLD_LOCAL);  // loaded already, as the mixer's own
   if (sdl == nullptr) return false;
-  return find(sdl, "SDL_SetHint", m.SetHint) && find(sdl, "SDL_SetHintWithPriority", m.SetHintWithPriority) &&
-         find(sdl, "SDL_InitSubSystem", m.InitSubSystem) && find(sdl, "SDL_QuitSubSystem", m.QuitSubSystem) &&
-         find(mixer, "Mix_OpenAudio", m.OpenAudio) && find(mixer, "Mix_CloseAudio", m.CloseAudio) &&
-         find(mixer, "Mix_Init", m.Init) && find(mixer, "Mix_Quit", m.Quit) &&
-         find(mixer, "Mix_QuerySpec", m.QuerySpec) && find(mixer, "Mix_LoadWAV", m.LoadWAV) &&
-         find(mixer, "Mix_QuickLoad_RAW", m.QuickLoad_RAW) && find(mixer, "Mix_FreeChunk", m.FreeChunk) &&
-         find(mixer, "Mix_PlayChannel", m.PlayChannel) && find(mixer, "Mix_HaltChannel", m.HaltChannel) &&
-         find(mixer, "Mix_LoadMUS", m.LoadMUS) && find(mixer, "Mix_FreeMusic", m.FreeMusic) &&
-         find(mixer, "Mix_PlayMusic", m.PlayMusic) && find(mixer, "Mix_HaltMusic", m.HaltMusic) &&
-         find(mixer, "Mix_PlayingMusic", m.PlayingMusic);
+  return find(sdl, "SDL_SetHint", m.set_hint) && find(sdl, "SDL_SetHintWithPriority", m.set_hint_with_priority) &&
+         find(sdl, "SDL_InitSubSystem", m.init_subsystem) && find(sdl, "SDL_QuitSubSystem", m.quit_subsystem) &&
+         find(mixer, "Mix_OpenAudio", m.open_audio) && find(mixer, "Mix_CloseAudio", m.close_audio) &&
+         find(mixer, "Mix_Init", m.init) && find(mixer, "Mix_Quit", m.quit) &&
+         find(mixer, "Mix_QuerySpec", m.query_spec) && find(mixer, "Mix_LoadWAV", m.load_wav) &&
+         find(mixer, "Mix_QuickLoad_RAW", m.quick_load_raw) && find(mixer, "Mix_FreeChunk", m.free_chunk) &&
+         find(mixer, "Mix_PlayChannel", m.play_channel) && find(mixer, "Mix_HaltChannel", m.halt_channel) &&
+         find(mixer, "Mix_LoadMUS", m.load_mus) && find(mixer, "Mix_FreeMusic", m.free_music) &&
+         find(mixer, "Mix_PlayMusic", m.play_music) && find(mixer, "Mix_HaltMusic", m.halt_music) &&
+         find(mixer, "Mix_PlayingMusic", m.playing_music);
 }
 
 // The device, shared by effects and music, so that both are released before
@@ -75,14 +75,14 @@ class Audio {
 
   ~Audio() {
     if (!open_) return;
-    mix_.HaltChannel(kEffectsChannel);
-    mix_.HaltMusic();
-    if (last_ != nullptr && last_ != beep_) mix_.FreeChunk(last_);
-    if (beep_ != nullptr) mix_.FreeChunk(beep_);
-    if (music_ != nullptr) mix_.FreeMusic(music_);
-    mix_.CloseAudio();
-    mix_.Quit();
-    mix_.QuitSubSystem(SDL_INIT_AUDIO);
+    mix_.halt_channel(kEffectsChannel);
+    mix_.halt_music();
+    if (last_ != nullptr && last_ != beep_) mix_.free_chunk(last_);
+    if (beep_ != nullptr) mix_.free_chunk(beep_);
+    if (music_ != nullptr) mix_.free_music(music_);
+    mix_.close_audio();
+    mix_.quit();
+    mix_.quit_subsystem(SDL_INIT_AUDIO);
   }
 
   // Opens the libraries and the device once; false when there is no way to
@@ -94,7 +94,7 @@ class Audio {
         open_ = open_device();
         if (!open_) {
           // No sound card (a server, CI): SDL's dummy driver swallows the sound.
-          mix_.SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+          mix_.set_hint_with_priority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
           open_ = open_device();
         }
         if (open_) make_beep();
@@ -105,38 +105,38 @@ class Audio {
 
   void play(const std::string& path) {
     if (!ready()) return;
-    Mix_Chunk* chunk = mix_.LoadWAV(path.c_str());
+    Mix_Chunk* chunk = mix_.load_wav(path.c_str());
     if (chunk == nullptr) chunk = beep_;
     // The old chunk may still be mixing until the channel is halted.
-    mix_.HaltChannel(kEffectsChannel);
-    if (last_ != nullptr && last_ != beep_) mix_.FreeChunk(last_);
+    mix_.halt_channel(kEffectsChannel);
+    if (last_ != nullptr && last_ != beep_) mix_.free_chunk(last_);
     last_ = chunk;
-    if (chunk != nullptr) mix_.PlayChannel(kEffectsChannel, chunk, 0);
+    if (chunk != nullptr) mix_.play_channel(kEffectsChannel, chunk, 0);
   }
 
   void open_music(const std::string& path) {
     if (!ready()) return;
-    if (music_ != nullptr) mix_.FreeMusic(music_);  // halts it if it plays
-    music_ = mix_.LoadMUS(path.c_str());
+    if (music_ != nullptr) mix_.free_music(music_);  // halts it if it plays
+    music_ = mix_.load_mus(path.c_str());
   }
   void play_music() {
-    if (music_ != nullptr) mix_.PlayMusic(music_, 0);
+    if (music_ != nullptr) mix_.play_music(music_, 0);
   }
   void stop_music() {
-    if (open_) mix_.HaltMusic();
+    if (open_) mix_.halt_music();
   }
-  bool music_playing() const { return open_ && music_ != nullptr && mix_.PlayingMusic() != 0; }
+  bool music_playing() const { return open_ && music_ != nullptr && mix_.playing_music() != 0; }
 
  private:
   bool open_device() {
     // SDL must not take over Ctrl+C and SIGTERM from the game.
-    mix_.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (mix_.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (mix_.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
-      mix_.Init(MIX_INIT_OGG | MIX_INIT_MP3);  // what fails here just won't load later
+    mix_.set_hint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (mix_.init_subsystem(SDL_INIT_AUDIO) != 0) return false;
+    if (mix_.open_audio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+      mix_.init(MIX_INIT_OGG | MIX_INIT_MP3);  // what fails here just won't load later
       return true;
     }
-    mix_.QuitSubSystem(SDL_INIT_AUDIO);
+    mix_.quit_subsystem(SDL_INIT_AUDIO);
     return false;
   }
 
@@ -145,7 +145,7 @@ class Audio {
     int rate = 0;
     int channels = 0;
     Uint16 format = 0;
-    if (mix_.QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) return;
+    if (mix_.query_spec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) return;
     const int frames = rate * 120 / 1000;
     const int fade = rate * 15 / 1000;
     beep_samples_.resize(static_cast<size_t>(frames) * channels);
@@ -155,8 +155,8 @@ class Audio {
       for (int c = 0; c < channels; ++c)
         beep_samples_[static_cast<size_t>(i) * channels + c] = static_cast<int16_t>(value * 32767);
     }
-    beep_ = mix_.QuickLoad_RAW(reinterpret_cast<Uint8*>(beep_samples_.data()),
-                               static_cast<Uint32>(beep_samples_.size() * sizeof(int16_t)));
+    beep_ = mix_.quick_load_raw(reinterpret_cast<Uint8*>(beep_samples_.data()),
+                                static_cast<Uint32>(beep_samples_.size() * sizeof(int16_t)));
   }
 
   SdlLibraries names_;

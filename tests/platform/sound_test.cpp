@@ -25,12 +25,12 @@ class Mixer {
   bool attach() {
     mixer_ = dlopen(platform::SdlLibraries{}.mixer.c_str(), RTLD_NOW | RTLD_NOLOAD);
     sdl_ = dlopen(platform::SdlLibraries{}.sdl.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    return mixer_ != nullptr && sdl_ != nullptr && find(mixer_, "Mix_Playing", Playing) &&
-           find(mixer_, "Mix_GetChunk", GetChunk) && find(mixer_, "Mix_LoadWAV", LoadWAV) &&
-           find(mixer_, "Mix_FreeChunk", FreeChunk) && find(mixer_, "Mix_QuerySpec", QuerySpec) &&
-           find(mixer_, "Mix_PlayingMusic", PlayingMusic) && find(mixer_, "Mix_MusicDuration", MusicDuration) &&
-           find(sdl_, "SDL_GetAudioDeviceStatus", GetAudioDeviceStatus) &&
-           find(sdl_, "SDL_PauseAudioDevice", PauseAudioDevice);
+    return mixer_ != nullptr && sdl_ != nullptr && find(mixer_, "Mix_Playing", playing) &&
+           find(mixer_, "Mix_GetChunk", get_chunk) && find(mixer_, "Mix_LoadWAV", load_wav) &&
+           find(mixer_, "Mix_FreeChunk", free_chunk) && find(mixer_, "Mix_QuerySpec", query_spec) &&
+           find(mixer_, "Mix_PlayingMusic", playing_music) && find(mixer_, "Mix_MusicDuration", music_duration) &&
+           find(sdl_, "SDL_GetAudioDeviceStatus", get_audio_device_status) &&
+           find(sdl_, "SDL_PauseAudioDevice", pause_audio_device);
   }
   ~Mixer() {
     if (mixer_ != nullptr) dlclose(mixer_);
@@ -40,19 +40,19 @@ class Mixer {
   // Holds the device still, so that nothing finishes while the test looks.
   void hold(bool on) {
     for (SDL_AudioDeviceID id = 1; id < 16; ++id)
-      if (GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) PauseAudioDevice(id, on ? 1 : 0);
+      if (get_audio_device_status(id) != SDL_AUDIO_STOPPED) pause_audio_device(id, on ? 1 : 0);
   }
 
   // The samples a file becomes in the device's format.
   std::string samples_of(const std::string& path) {
-    Mix_Chunk* chunk = LoadWAV(path.c_str());
+    Mix_Chunk* chunk = load_wav(path.c_str());
     if (chunk == nullptr) return "";
     std::string bytes(reinterpret_cast<const char*>(chunk->abuf), chunk->alen);
-    FreeChunk(chunk);
+    free_chunk(chunk);
     return bytes;
   }
   std::string playing_samples() {
-    const Mix_Chunk* chunk = GetChunk(kEffects);
+    const Mix_Chunk* chunk = get_chunk(kEffects);
     return chunk == nullptr ? "" : std::string(reinterpret_cast<const char*>(chunk->abuf), chunk->alen);
   }
   // Bytes of the given length of sound in the device's format.
@@ -60,15 +60,15 @@ class Mixer {
     int rate = 0;
     int channels = 0;
     Uint16 format = 0;
-    QuerySpec(&rate, &format, &channels);
+    query_spec(&rate, &format, &channels);
     return static_cast<Uint32>(rate * ms / 1000 * channels * SDL_AUDIO_BITSIZE(format) / 8);
   }
 
   static constexpr int kEffects = 0;
-  decltype(&Mix_Playing) Playing = nullptr;
-  decltype(&Mix_GetChunk) GetChunk = nullptr;
-  decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
-  decltype(&Mix_MusicDuration) MusicDuration = nullptr;
+  decltype(&Mix_Playing) playing = nullptr;
+  decltype(&Mix_GetChunk) get_chunk = nullptr;
+  decltype(&Mix_PlayingMusic) playing_music = nullptr;
+  decltype(&Mix_MusicDuration) music_duration = nullptr;
 
  private:
   template <class F>
@@ -78,11 +78,11 @@ class Mixer {
   }
   void* mixer_ = nullptr;
   void* sdl_ = nullptr;
-  decltype(&Mix_LoadWAV) LoadWAV = nullptr;
-  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-  decltype(&Mix_QuerySpec) QuerySpec = nullptr;
-  decltype(&SDL_GetAudioDeviceStatus) GetAudioDeviceStatus = nullptr;
-  decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+  decltype(&Mix_LoadWAV) load_wav = nullptr;
+  decltype(&Mix_FreeChunk) free_chunk = nullptr;
+  decltype(&Mix_QuerySpec) query_spec = nullptr;
+  decltype(&SDL_GetAudioDeviceStatus) get_audio_device_status = nullptr;
+  decltype(&SDL_PauseAudioDevice) pause_audio_device = nullptr;
 };
 
 // The game's players on SDL's dummy driver, as on a machine without sound.
@@ -105,22 +105,22 @@ class SdlPlayers : public ::testing::Test {
 
 TEST_F(SdlPlayers, AnEffectPlaysItsFileAndANewOneCutsItOff) {
   platform::sdl_sound().play(kSounds + "mes.wav");
-  EXPECT_EQ(mixer.Playing(Mixer::kEffects), 1);
-  EXPECT_EQ(mixer.Playing(-1), 1);  // the only channel playing
+  EXPECT_EQ(mixer.playing(Mixer::kEffects), 1);
+  EXPECT_EQ(mixer.playing(-1), 1);  // the only channel playing
   const std::string mes = mixer.samples_of(kSounds + "mes.wav");
   ASSERT_FALSE(mes.empty());
   EXPECT_TRUE(mixer.playing_samples() == mes);
 
   platform::sdl_sound().play(kSounds + "close.wav");
-  EXPECT_EQ(mixer.Playing(-1), 1);
+  EXPECT_EQ(mixer.playing(-1), 1);
   EXPECT_TRUE(mixer.playing_samples() == mixer.samples_of(kSounds + "close.wav"));
 }
 
 TEST_F(SdlPlayers, AMissingFilePlaysTheShortBeepInstead) {
   platform::sdl_sound().play(kSounds + "mes.wav");
   platform::sdl_sound().play(kSounds + "no-such-sound.wav");
-  EXPECT_EQ(mixer.Playing(Mixer::kEffects), 1);
-  EXPECT_EQ(mixer.Playing(-1), 1);
+  EXPECT_EQ(mixer.playing(Mixer::kEffects), 1);
+  EXPECT_EQ(mixer.playing(-1), 1);
   EXPECT_EQ(mixer.playing_samples().size(), mixer.bytes_for_ms(120));
 }
 
@@ -136,17 +136,17 @@ TEST_F(SdlPlayers, MusicPlaysTheOpenTrackUntilStopped) {
     EXPECT_FALSE(music.playing());
     music.play();
     EXPECT_TRUE(music.playing());
-    EXPECT_EQ(mixer.PlayingMusic(), 1);
-    EXPECT_NEAR(mixer.MusicDuration(nullptr), t.seconds, 0.01);
+    EXPECT_EQ(mixer.playing_music(), 1);
+    EXPECT_NEAR(mixer.music_duration(nullptr), t.seconds, 0.01);
   }
   music.stop();
   EXPECT_FALSE(music.playing());
-  EXPECT_EQ(mixer.PlayingMusic(), 0);
+  EXPECT_EQ(mixer.playing_music(), 0);
 
   music.open(kSounds + "no-such-track.wav");
   music.play();
   EXPECT_FALSE(music.playing());
-  EXPECT_EQ(mixer.PlayingMusic(), 0);
+  EXPECT_EQ(mixer.playing_music(), 0);
 }
 
 TEST(SdlLibraries, WithoutThemEverySoundIsSilentAndNothingFails) {
