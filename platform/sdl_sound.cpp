@@ -1,12 +1,14 @@
 #include "platform/sdl_sound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -14,71 +16,127 @@ namespace {
 
 constexpr int kEffectsChannel = 0;
 
+// The mixer and its decoders pull in some forty libraries, so they are opened
+// at the first sound rather than at start-up. They stay loaded to the end:
+// the device closes at exit through them.
+struct Mixer {
+  decltype(&SDL_SetHint) set_hint;
+  decltype(&SDL_SetHintWithPriority) set_hint_with_priority;
+  decltype(&SDL_InitSubSystem) init_subsystem;
+  decltype(&SDL_QuitSubSystem) quit_subsystem;
+  decltype(&Mix_OpenAudio) open_audio;
+  decltype(&Mix_CloseAudio) close_audio;
+  decltype(&Mix_Init) init;
+  decltype(&Mix_Quit) quit;
+  decltype(&Mix_QuerySpec) query_spec;
+  decltype(&Mix_LoadWAV) load_wav;
+  decltype(&Mix_QuickLoad_RAW) quick_load_raw;
+  decltype(&Mix_FreeChunk) free_chunk;
+  decltype(&Mix_PlayChannel) play_channel;
+  decltype(&Mix_HaltChannel) halt_channel;
+  decltype(&Mix_LoadMUS) load_mus;
+  decltype(&Mix_FreeMusic) free_music;
+  decltype(&Mix_PlayMusic) play_music;
+  decltype(&Mix_HaltMusic) halt_music;
+  decltype(&Mix_PlayingMusic) playing_music;
+};
+
+template <class F>
+bool find(void* library, const char* name, F& function) {
+  function = reinterpret_cast<F>(dlsym(library, name));
+  return function != nullptr;
+}
+
+// False when a library or one of its functions is missing.
+bool load(const SdlLibraries& names, Mixer& m) {
+  void* mixer = dlopen(names.mixer.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (mixer == nullptr) return false;
+  void* sdl = dlopen(names.sdl.c_str(), RTLD_NOW | RTLD_LOCAL);  // loaded already, as the mixer's own
+  if (sdl == nullptr) return false;
+  return find(sdl, "SDL_SetHint", m.set_hint) && find(sdl, "SDL_SetHintWithPriority", m.set_hint_with_priority) &&
+         find(sdl, "SDL_InitSubSystem", m.init_subsystem) && find(sdl, "SDL_QuitSubSystem", m.quit_subsystem) &&
+         find(mixer, "Mix_OpenAudio", m.open_audio) && find(mixer, "Mix_CloseAudio", m.close_audio) &&
+         find(mixer, "Mix_Init", m.init) && find(mixer, "Mix_Quit", m.quit) &&
+         find(mixer, "Mix_QuerySpec", m.query_spec) && find(mixer, "Mix_LoadWAV", m.load_wav) &&
+         find(mixer, "Mix_QuickLoad_RAW", m.quick_load_raw) && find(mixer, "Mix_FreeChunk", m.free_chunk) &&
+         find(mixer, "Mix_PlayChannel", m.play_channel) && find(mixer, "Mix_HaltChannel", m.halt_channel) &&
+         find(mixer, "Mix_LoadMUS", m.load_mus) && find(mixer, "Mix_FreeMusic", m.free_music) &&
+         find(mixer, "Mix_PlayMusic", m.play_music) && find(mixer, "Mix_HaltMusic", m.halt_music) &&
+         find(mixer, "Mix_PlayingMusic", m.playing_music);
+}
+
 // The device, shared by effects and music, so that both are released before
 // it closes at exit.
 class Audio {
  public:
+  explicit Audio(SdlLibraries names) : names_(std::move(names)) {}
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
   ~Audio() {
     if (!open_) return;
-    Mix_HaltChannel(kEffectsChannel);
-    Mix_HaltMusic();
-    if (last_ != nullptr && last_ != beep_) Mix_FreeChunk(last_);
-    if (beep_ != nullptr) Mix_FreeChunk(beep_);
-    if (music_ != nullptr) Mix_FreeMusic(music_);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mix_.halt_channel(kEffectsChannel);
+    mix_.halt_music();
+    if (last_ != nullptr && last_ != beep_) mix_.free_chunk(last_);
+    if (beep_ != nullptr) mix_.free_chunk(beep_);
+    if (music_ != nullptr) mix_.free_music(music_);
+    mix_.close_audio();
+    mix_.quit();
+    mix_.quit_subsystem(SDL_INIT_AUDIO);
   }
 
-  // Opens the device once; false when there is no way to make sound.
+  // Opens the libraries and the device once; false when there is no way to
+  // make sound, and the game stays silent.
   bool ready() {
     if (!tried_) {
       tried_ = true;
-      open_ = open_device();
-      if (!open_) {
-        // No sound card (a server, CI): SDL's dummy driver swallows the sound.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+      if (load(names_, mix_)) {
         open_ = open_device();
+        if (!open_) {
+          // No sound card (a server, CI): SDL's dummy driver swallows the sound.
+          mix_.set_hint_with_priority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+          open_ = open_device();
+        }
+        if (open_) make_beep();
       }
-      if (open_) make_beep();
     }
     return open_;
   }
 
   void play(const std::string& path) {
     if (!ready()) return;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = mix_.load_wav(path.c_str());
     if (chunk == nullptr) chunk = beep_;
     // The old chunk may still be mixing until the channel is halted.
-    Mix_HaltChannel(kEffectsChannel);
-    if (last_ != nullptr && last_ != beep_) Mix_FreeChunk(last_);
+    mix_.halt_channel(kEffectsChannel);
+    if (last_ != nullptr && last_ != beep_) mix_.free_chunk(last_);
     last_ = chunk;
-    if (chunk != nullptr) Mix_PlayChannel(kEffectsChannel, chunk, 0);
+    if (chunk != nullptr) mix_.play_channel(kEffectsChannel, chunk, 0);
   }
 
   void open_music(const std::string& path) {
     if (!ready()) return;
-    if (music_ != nullptr) Mix_FreeMusic(music_);  // halts it if it plays
-    music_ = Mix_LoadMUS(path.c_str());
+    if (music_ != nullptr) mix_.free_music(music_);  // halts it if it plays
+    music_ = mix_.load_mus(path.c_str());
   }
   void play_music() {
-    if (music_ != nullptr) Mix_PlayMusic(music_, 0);
+    if (music_ != nullptr) mix_.play_music(music_, 0);
   }
   void stop_music() {
-    if (open_) Mix_HaltMusic();
+    if (open_) mix_.halt_music();
   }
-  bool music_playing() const { return open_ && music_ != nullptr && Mix_PlayingMusic() != 0; }
+  bool music_playing() const { return open_ && music_ != nullptr && mix_.playing_music() != 0; }
 
  private:
-  static bool open_device() {
+  bool open_device() {
     // SDL must not take over Ctrl+C and SIGTERM from the game.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
-      Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // what fails here just won't load later
+    mix_.set_hint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (mix_.init_subsystem(SDL_INIT_AUDIO) != 0) return false;
+    if (mix_.open_audio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+      mix_.init(MIX_INIT_OGG | MIX_INIT_MP3);  // what fails here just won't load later
       return true;
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mix_.quit_subsystem(SDL_INIT_AUDIO);
     return false;
   }
 
@@ -87,7 +145,7 @@ class Audio {
     int rate = 0;
     int channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) return;
+    if (mix_.query_spec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS) return;
     const int frames = rate * 120 / 1000;
     const int fade = rate * 15 / 1000;
     beep_samples_.resize(static_cast<size_t>(frames) * channels);
@@ -97,10 +155,12 @@ class Audio {
       for (int c = 0; c < channels; ++c)
         beep_samples_[static_cast<size_t>(i) * channels + c] = static_cast<int16_t>(value * 32767);
     }
-    beep_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(beep_samples_.data()),
-                              static_cast<Uint32>(beep_samples_.size() * sizeof(int16_t)));
+    beep_ = mix_.quick_load_raw(reinterpret_cast<Uint8*>(beep_samples_.data()),
+                                static_cast<Uint32>(beep_samples_.size() * sizeof(int16_t)));
   }
 
+  SdlLibraries names_;
+  Mixer mix_{};
   bool tried_ = false;
   bool open_ = false;
   std::vector<int16_t> beep_samples_;  // owned here: a quick-loaded chunk only points at it
@@ -109,34 +169,41 @@ class Audio {
   Mix_Music* music_ = nullptr;
 };
 
-Audio& audio() {
-  static Audio instance;
-  return instance;
-}
-
 class SdlSound : public SoundPlayer {
  public:
-  void play(const std::string& path) override { audio().play(path); }
+  explicit SdlSound(std::shared_ptr<Audio> audio) : audio_(std::move(audio)) {}
+  void play(const std::string& path) override { audio_->play(path); }
+
+ private:
+  std::shared_ptr<Audio> audio_;
 };
 
 class SdlMusic : public MusicPlayer {
  public:
-  void open(const std::string& path) override { audio().open_music(path); }
-  void play() override { audio().play_music(); }
-  void stop() override { audio().stop_music(); }
-  bool playing() const override { return audio().music_playing(); }
+  explicit SdlMusic(std::shared_ptr<Audio> audio) : audio_(std::move(audio)) {}
+  void open(const std::string& path) override { audio_->open_music(path); }
+  void play() override { audio_->play_music(); }
+  void stop() override { audio_->stop_music(); }
+  bool playing() const override { return audio_->music_playing(); }
+
+ private:
+  std::shared_ptr<Audio> audio_;
 };
+
+SdlPlayers& game_players() {
+  static SdlPlayers instance = sdl_players(SdlLibraries{});
+  return instance;
+}
 
 }  // namespace
 
-SoundPlayer& sdl_sound() {
-  static SdlSound instance;
-  return instance;
+SdlPlayers sdl_players(const SdlLibraries& libraries) {
+  auto audio = std::make_shared<Audio>(libraries);
+  return {std::make_unique<SdlSound>(audio), std::make_unique<SdlMusic>(audio)};
 }
 
-MusicPlayer& sdl_music() {
-  static SdlMusic instance;
-  return instance;
-}
+SoundPlayer& sdl_sound() { return *game_players().sound; }
+
+MusicPlayer& sdl_music() { return *game_players().music; }
 
 }  // namespace platform

@@ -1,3 +1,6 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,22 +17,145 @@ namespace {
 
 const std::string kSounds = std::string(TARVEN_BUILD_DIR) + "/data/sounds/";
 
-TEST(SdlSound, PlaysAFileThenCutsItWithTheBeepOfAMissingOne) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  platform::sdl_sound().play(kSounds + "click.wav");
-  platform::sdl_sound().play(kSounds + "no-such-sound.wav");
+// The mixer the game opened, asked directly: the test process holds the same
+// library, so it sees the game's channel and music.
+class Mixer {
+ public:
+  // After the game's first sound: the library is the game's own, never a new one.
+  bool attach() {
+    mixer_ = dlopen(platform::SdlLibraries{}.mixer.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    sdl_ = dlopen(platform::SdlLibraries{}.sdl.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    return mixer_ != nullptr && sdl_ != nullptr && find(mixer_, "Mix_Playing", playing) &&
+           find(mixer_, "Mix_GetChunk", get_chunk) && find(mixer_, "Mix_LoadWAV", load_wav) &&
+           find(mixer_, "Mix_FreeChunk", free_chunk) && find(mixer_, "Mix_QuerySpec", query_spec) &&
+           find(mixer_, "Mix_PlayingMusic", playing_music) && find(mixer_, "Mix_MusicDuration", music_duration) &&
+           find(sdl_, "SDL_GetAudioDeviceStatus", get_audio_device_status) &&
+           find(sdl_, "SDL_PauseAudioDevice", pause_audio_device);
+  }
+  ~Mixer() {
+    if (mixer_ != nullptr) dlclose(mixer_);
+    if (sdl_ != nullptr) dlclose(sdl_);
+  }
+
+  // Holds the device still, so that nothing finishes while the test looks.
+  void hold(bool on) {
+    for (SDL_AudioDeviceID id = 1; id < 16; ++id)
+      if (get_audio_device_status(id) != SDL_AUDIO_STOPPED) pause_audio_device(id, on ? 1 : 0);
+  }
+
+  // The samples a file becomes in the device's format.
+  std::string samples_of(const std::string& path) {
+    Mix_Chunk* chunk = load_wav(path.c_str());
+    if (chunk == nullptr) return "";
+    std::string bytes(reinterpret_cast<const char*>(chunk->abuf), chunk->alen);
+    free_chunk(chunk);
+    return bytes;
+  }
+  std::string playing_samples() {
+    const Mix_Chunk* chunk = get_chunk(kEffects);
+    return chunk == nullptr ? "" : std::string(reinterpret_cast<const char*>(chunk->abuf), chunk->alen);
+  }
+  // Bytes of the given length of sound in the device's format.
+  Uint32 bytes_for_ms(int ms) {
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    query_spec(&rate, &format, &channels);
+    return static_cast<Uint32>(rate * ms / 1000 * channels * SDL_AUDIO_BITSIZE(format) / 8);
+  }
+
+  static constexpr int kEffects = 0;
+  decltype(&Mix_Playing) playing = nullptr;
+  decltype(&Mix_GetChunk) get_chunk = nullptr;
+  decltype(&Mix_PlayingMusic) playing_music = nullptr;
+  decltype(&Mix_MusicDuration) music_duration = nullptr;
+
+ private:
+  template <class F>
+  static bool find(void* library, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+  }
+  void* mixer_ = nullptr;
+  void* sdl_ = nullptr;
+  decltype(&Mix_LoadWAV) load_wav = nullptr;
+  decltype(&Mix_FreeChunk) free_chunk = nullptr;
+  decltype(&Mix_QuerySpec) query_spec = nullptr;
+  decltype(&SDL_GetAudioDeviceStatus) get_audio_device_status = nullptr;
+  decltype(&SDL_PauseAudioDevice) pause_audio_device = nullptr;
+};
+
+// The game's players on SDL's dummy driver, as on a machine without sound.
+class SdlPlayers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::sdl_sound().play(kSounds + "click.wav");  // opens the device
+    ASSERT_TRUE(attached_ = mixer.attach());
+    mixer.hold(true);
+  }
+  void TearDown() override {
+    if (attached_) mixer.hold(false);
+  }
+  Mixer mixer;
+
+ private:
+  bool attached_ = false;
+};
+
+TEST_F(SdlPlayers, AnEffectPlaysItsFileAndANewOneCutsItOff) {
+  platform::sdl_sound().play(kSounds + "mes.wav");
+  EXPECT_EQ(mixer.playing(Mixer::kEffects), 1);
+  EXPECT_EQ(mixer.playing(-1), 1);  // the only channel playing
+  const std::string mes = mixer.samples_of(kSounds + "mes.wav");
+  ASSERT_FALSE(mes.empty());
+  EXPECT_TRUE(mixer.playing_samples() == mes);
+
+  platform::sdl_sound().play(kSounds + "close.wav");
+  EXPECT_EQ(mixer.playing(-1), 1);
+  EXPECT_TRUE(mixer.playing_samples() == mixer.samples_of(kSounds + "close.wav"));
 }
 
-TEST(SdlMusic, AMissingTrackNeverPlaysAndStopEndsATrack) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+TEST_F(SdlPlayers, AMissingFilePlaysTheShortBeepInstead) {
+  platform::sdl_sound().play(kSounds + "mes.wav");
+  platform::sdl_sound().play(kSounds + "no-such-sound.wav");
+  EXPECT_EQ(mixer.playing(Mixer::kEffects), 1);
+  EXPECT_EQ(mixer.playing(-1), 1);
+  EXPECT_EQ(mixer.playing_samples().size(), mixer.bytes_for_ms(120));
+}
+
+TEST_F(SdlPlayers, MusicPlaysTheOpenTrackUntilStopped) {
   platform::MusicPlayer& music = platform::sdl_music();
+  struct Track {
+    const char* file;
+    double seconds;
+  };
+  for (const Track& t : {Track{"mes.wav", 0.35}, Track{"close.wav", 0.12}}) {
+    SCOPED_TRACE(t.file);
+    music.open(kSounds + t.file);
+    EXPECT_FALSE(music.playing());
+    music.play();
+    EXPECT_TRUE(music.playing());
+    EXPECT_EQ(mixer.playing_music(), 1);
+    EXPECT_NEAR(mixer.music_duration(nullptr), t.seconds, 0.01);
+  }
+  music.stop();
+  EXPECT_FALSE(music.playing());
+  EXPECT_EQ(mixer.playing_music(), 0);
+
   music.open(kSounds + "no-such-track.wav");
   music.play();
   EXPECT_FALSE(music.playing());
-  music.open(kSounds + "mes.wav");
-  music.play();
-  music.stop();
-  EXPECT_FALSE(music.playing());
+  EXPECT_EQ(mixer.playing_music(), 0);
+}
+
+TEST(SdlLibraries, WithoutThemEverySoundIsSilentAndNothingFails) {
+  platform::SdlPlayers none = platform::sdl_players({"libno-such-sdl.so.0", "libno-such-mixer.so.0"});
+  EXPECT_NO_THROW(none.sound->play(kSounds + "click.wav"));
+  EXPECT_NO_THROW(none.sound->play(kSounds + "no-such-sound.wav"));
+  none.music->open(kSounds + "mes.wav");
+  none.music->play();
+  EXPECT_FALSE(none.music->playing());
 }
 
 uint32_t little_endian(const std::string& bytes, size_t at, int size) {
