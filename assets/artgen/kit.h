@@ -40,11 +40,11 @@ QPainterPath rounded(const QRectF& r, double radius);
 // upper half, a lit top edge. Sunken plates (pressed) carry an inner shadow
 // on the top-left and catch the light on their lower lip instead.
 struct Plate {
-    QColor top;
-    QColor bottom;
-    QColor border;
-    double gloss = 0.35;
-    bool sunken = false;
+  QColor top;
+  QColor bottom;
+  QColor border;
+  double gloss = 0.35;
+  bool sunken = false;
 };
 void plate(QPainter& p, const QRectF& r, double radius, const Plate& look);
 
@@ -62,13 +62,13 @@ inline QString suffix(State s) { return QStringLiteral("_%1").arg(static_cast<in
 
 // Fixed-seed generator so every run draws the same bytes.
 class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : state_(seed) {}
-    double unit();
-    double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+ public:
+  explicit Dice(std::uint32_t seed) : state_(seed) {}
+  double unit();
+  double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
 
-private:
-    std::uint32_t state_;
+ private:
+  std::uint32_t state_;
 };
 
 }  // namespace kit

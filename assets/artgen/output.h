@@ -7,22 +7,22 @@
 // Where the pictures go: <data_dir>/buttons and <data_dir>/images. Failures
 // are collected, not thrown, so one run reports every file it could not write.
 class Output {
-public:
-    explicit Output(QString data_dir);
+ public:
+  explicit Output(QString data_dir);
 
-    bool make_folders();
-    void button_jpg(const QString& name, const QImage& img) { save(QStringLiteral("buttons/") + name, img, "JPG"); }
-    void button_bmp(const QString& name, const QImage& img) { save(QStringLiteral("buttons/") + name, img, "BMP"); }
-    void image_jpg(const QString& name, const QImage& img) { save(QStringLiteral("images/") + name, img, "JPG"); }
-    void image_bmp(const QString& name, const QImage& img) { save(QStringLiteral("images/") + name, img, "BMP"); }
+  bool make_folders();
+  void button_jpg(const QString& name, const QImage& img) { save(QStringLiteral("buttons/") + name, img, "JPG"); }
+  void button_bmp(const QString& name, const QImage& img) { save(QStringLiteral("buttons/") + name, img, "BMP"); }
+  void image_jpg(const QString& name, const QImage& img) { save(QStringLiteral("images/") + name, img, "JPG"); }
+  void image_bmp(const QString& name, const QImage& img) { save(QStringLiteral("images/") + name, img, "BMP"); }
 
-    const QStringList& failures() const { return failures_; }
-    int written() const { return written_; }
+  const QStringList& failures() const { return failures_; }
+  int written() const { return written_; }
 
-private:
-    void save(const QString& relative, const QImage& img, const char* format);
+ private:
+  void save(const QString& relative, const QImage& img, const char* format);
 
-    QString root_;
-    QStringList failures_;
-    int written_ = 0;
+  QString root_;
+  QStringList failures_;
+  int written_ = 0;
 };

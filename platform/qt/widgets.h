@@ -48,7 +48,7 @@ class Routed : public Base {
  public:
   Routed(Control& control, QWidget* parent) : Base(parent), router_(control) {
     this->setMouseTracking(true);
-    if constexpr (requires(Base & b) { b.viewport(); }) this->viewport()->setMouseTracking(true);
+    if constexpr (requires { this->viewport(); }) this->viewport()->setMouseTracking(true);
   }
 
  protected:
