@@ -48,6 +48,17 @@ class Ttarv : public platform::Form {
   void after_message();
   void ask_exit();
 
+  // The basic skills: one step (one more bar segment; the eleventh raises the
+  // level up to its cap), and sub-points that make a step at every Max.
+  void add_to_cpp();
+  void add_to_pas();
+  void add_to_php();
+  void add_to_um();
+  void add_sub_to_cpp(uint32_t n);
+  void add_sub_to_pas(uint32_t n);
+  void add_sub_to_php(uint32_t n);
+  void add_sub_to_um(uint32_t n);
+
   // Actions of the day step and the clock.
   void check_truancy();
   void car_accident();

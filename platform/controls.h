@@ -129,6 +129,22 @@ class Panel : public Control {
   Font font_;
 };
 
+// An ordinary push button of the desktop's own look: a click (or Space while
+// it has the focus) runs on_click. Buttons take the focus in creation order.
+class Button : public Control {
+ public:
+  Button(Form& owner, std::string name, Bounds bounds, std::string caption);
+
+  const std::string& caption() const { return caption_; }
+  void set_caption(const std::string& caption);
+  void set_font(const Font& font);
+
+ private:
+  void refresh();
+  std::string caption_;
+  Font font_;
+};
+
 // A menu that pops up at a screen point; its items run their handlers when chosen.
 class PopupMenu {
  public:

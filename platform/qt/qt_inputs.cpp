@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -236,6 +237,34 @@ void Panel::refresh() {
   if (!w) return;
   w->setText(QString::fromStdString(caption_));
   style(w, color_, font_, QPalette::Window, QPalette::WindowText);
+}
+
+Button::Button(Form& owner, std::string name, Bounds bounds, std::string caption)
+    : Control(owner, std::move(name), bounds),
+      caption_(std::move(caption)),
+      font_(Font{"Verdana", 11, false, clBlack}) {
+  auto* w = new QPushButton(owner.peer()->widget.get());
+  // The button's own click: a press and release on it, or Space with the focus.
+  QObject::connect(w, &QPushButton::clicked, [this] { dispatch_click(); });
+  attach(std::make_unique<ControlPeer>(w));
+  refresh();
+}
+
+void Button::set_caption(const std::string& caption) {
+  caption_ = caption;
+  refresh();
+}
+
+void Button::set_font(const Font& font) {
+  font_ = font;
+  refresh();
+}
+
+void Button::refresh() {
+  auto* w = static_cast<QPushButton*>(peer()->widget.data());
+  if (!w) return;
+  w->setText(QString::fromStdString(caption_));
+  w->setFont(to_qfont(font_));
 }
 
 }  // namespace platform
