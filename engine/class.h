@@ -69,6 +69,33 @@ class Ttarv : public platform::Form {
   // Computer parts: the purchase into device management's inventories.
   void buy_device(uint32_t price, const std::string& name, const std::string& kind);
 
+  // The advanced skills of the advanced-skills window: one segment on a row,
+  // and n experience points on a row.
+  void add_to_win32();
+  void add_to_file();
+  void add_to_db();
+  void add_to_api();
+  void add_to_vcl();
+  void add_to_test();
+  void add_to_debug();
+  void add_to_gr();
+  void add_to_mus();
+  void add_to_ai();
+  void add_to_dev();
+  void add_to_bas();
+  void add_ex_to_win32(int32_t n);
+  void add_ex_to_file(int32_t n);
+  void add_ex_to_db(int32_t n);
+  void add_ex_to_api(int32_t n);
+  void add_ex_to_vcl(int32_t n);
+  void add_ex_to_test(int32_t n);
+  void add_ex_to_debug(int32_t n);
+  void add_ex_to_gr(int32_t n);
+  void add_ex_to_mus(int32_t n);
+  void add_ex_to_ai(int32_t n);
+  void add_ex_to_dev(int32_t n);
+  void add_ex_to_bas(int32_t n);
+
   platform::Label* Label1;
 
   std::string buttons_dir;

@@ -336,8 +336,9 @@ TEST_P(LoaderRefusedFolderTest, ShowsTheFileErrorAndWritesNothingThere) {
   start_after([] {});
   tarv->write_log("x");
 
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find(dir), std::string::npos) << errors[0];
+  // config.pc and skill.pc each stop at the folder.
+  ASSERT_EQ(errors.size(), 2u);
+  for (const std::string& error : errors) EXPECT_NE(error.find(dir), std::string::npos) << error;
   EXPECT_EQ(tarv->Money, 0u);
   struct stat after {};
   ASSERT_EQ(::stat(dir.c_str(), &after), 0);

@@ -26,10 +26,15 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ignored);
 }
 
-ConfigMap ConfigMap::game_defaults() {
+ConfigMap ConfigMap::game_defaults() { return from_asset("config.ini", "Game"); }
+
+ConfigMap ConfigMap::skill_defaults() { return from_asset("skill.ini", "Skills"); }
+
+ConfigMap ConfigMap::from_asset(const std::string& file, const std::string& section) {
   ConfigMap map;
+  map.section_ = section;
   platform::StringList lines;
-  lines.set_text(platform::read_file_bytes(std::string(TARVEN_SOURCE_DIR) + "/assets/config.ini"));
+  lines.set_text(platform::read_file_bytes(std::string(TARVEN_SOURCE_DIR) + "/assets/" + file));
   for (const auto& line : lines.lines) {
     size_t eq = line.find('=');
     if (eq != std::string::npos) map.entries_.emplace_back(line.substr(0, eq), line.substr(eq + 1));
@@ -57,7 +62,7 @@ std::string ConfigMap::get(const std::string& key) const {
 }
 
 std::string ConfigMap::plain_text() const {
-  std::string out = "[Game]\n";
+  std::string out = "[" + section_ + "]\n";
   for (const auto& [k, v] : entries_) out += k + "=" + v + "\n";
   return out;
 }
@@ -104,9 +109,9 @@ void GameTest::write_program_folder() {
   const fs::path build(TARVEN_BUILD_DIR);
   const fs::path program(program_dir_.path());
   fs::copy(build / "data", program / "data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  fs::copy_file(build / "skill.pc", program / "skill.pc", fs::copy_options::overwrite_existing);
   fs::copy_file(build / "instruct.pf", program / "instruct.pf", fs::copy_options::overwrite_existing);
   platform::write_file_bytes((program / "config.pc").string(), scrambled_file(config.plain_text()));
+  platform::write_file_bytes((program / "skill.pc").string(), scrambled_file(skill_config.plain_text()));
 }
 
 void GameTest::start_game() {

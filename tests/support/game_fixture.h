@@ -25,18 +25,21 @@ class TempDir {
   std::string path_;
 };
 
-// The starting data as ordered key=value pairs that a test changes or drops
-// before the game is built. Starts as the game's own assets/config.ini.
+// A data file as ordered key=value pairs of one section that a test changes
+// or drops before the game is built. Starts as the game's own plain source.
 class ConfigMap {
  public:
-  static ConfigMap game_defaults();
+  static ConfigMap game_defaults();   // assets/config.ini, [Game]
+  static ConfigMap skill_defaults();  // assets/skill.ini, [Skills]
   void set(const std::string& key, const std::string& value);
   void remove(const std::string& key);
   std::string get(const std::string& key) const;
-  // The UTF-8 INI text, section [Game] first.
+  // The UTF-8 INI text, the section's header first.
   std::string plain_text() const;
 
  private:
+  static ConfigMap from_asset(const std::string& file, const std::string& section);
+  std::string section_;
   std::vector<std::pair<std::string, std::string>> entries_;
 };
 
@@ -58,7 +61,7 @@ class GameTest : public ::testing::Test {
   GameTest();
   ~GameTest() override;
 
-  // Write the program folder from `config` and create every window.
+  // Write the program folder from `config` and `skill_config` and create every window.
   void start_game();
   // Write the program folder without creating windows.
   void write_program_folder();
@@ -71,6 +74,7 @@ class GameTest : public ::testing::Test {
   void answer_next_modal(std::function<void(platform::Form&)> answer) { answers_.push_back(std::move(answer)); }
 
   ConfigMap config = ConfigMap::game_defaults();
+  ConfigMap skill_config = ConfigMap::skill_defaults();
   platform::VirtualClock clock{1157184000000LL};  // a Wednesday morning, for the log's times
   RecordingSound sound;
   std::vector<std::string> errors;
