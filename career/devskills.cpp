@@ -85,7 +85,7 @@ int32_t wrapping_sub(int32_t a, int32_t b) {
 
 // Layout: a title of 16, then rows 40 apart. Within a row the level and the
 // experience stand over the bar; the caption sits beside it on the left.
-constexpr int kFirstRow = 26;
+constexpr int kFirstRow = 28;
 constexpr int kRowStep = 40;
 constexpr int kBarTop = 18;
 constexpr int kSegmentLeft = 186;
@@ -96,6 +96,7 @@ constexpr int kButtonLeft = 392;
 constexpr int kButtonWidth = 42;
 constexpr int kButtonHeight = 18;
 constexpr platform::Color kSilver = 0xC0C0C0;
+constexpr platform::Color kRuleColor = 0x502818;  // a dim navy
 
 }  // namespace
 
@@ -151,6 +152,14 @@ TdevSkill::TdevSkill() : ui::Window("devSkill", 440, 525) {
                                         platform::Bounds{kButtonLeft, row_top, kButtonWidth, kButtonHeight}, "+ ex");
     row.step = add<platform::Button>("Button" + std::to_string(spec.step_button),
                                      platform::Bounds{kButtonLeft, bar_top, kButtonWidth, kButtonHeight}, "+");
+    // A faint rule under each row but the last keeps a row's numbers with its bar.
+    if (r + 1 < kRows) {
+      auto* rule = add<platform::Label>("rule" + std::to_string(r + 1),
+                                        platform::Bounds{8, row_top + kRowStep - 3, width() - 16, 1});
+      rule->set_auto_size(false);
+      rule->set_color(kRuleColor);
+      ui::make_drag_handle(*rule);
+    }
     // The buttons work the skills without a click sound.
     row.step->on_click = [step = spec.step] { (tarv->*step)(); };
     row.plus_ex->on_click = [add_ex = spec.add_ex] { (tarv->*add_ex)(kPlusEx); };
