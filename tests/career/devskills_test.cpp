@@ -138,6 +138,19 @@ const LoadCase kLoads[] = {
 INSTANTIATE_TEST_SUITE_P(DevSkill, SkillFileTest, ::testing::ValuesIn(kLoads),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DevSkillTest, PlainCopyNeverGoesThroughALinkAtItsName) {
+  fixture::TempDir outside;
+  const std::string victim = outside.path() + "/victim";
+  platform::write_file_bytes(victim, "keep");
+  std::filesystem::create_symlink(victim, system_dir() + "/skill.pc");
+  skill_config.set("win32lev", "4");
+  start_game();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(devSkill->level[0], 4);
+  EXPECT_EQ(platform::read_file_bytes(victim), "keep");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(system_dir() + "/skill.pc")));
+}
+
 TEST_F(DevSkillTest, BadValueShowsOneBoxNamingTheText) {
   skill_config.set("dbbar", "x1");
   start_game();
