@@ -22,12 +22,14 @@ const std::array<Tfwork::Offer, 3> Tfwork::kOffers = {{
 
 namespace {
 constexpr int kOfferLeft = 40;
-constexpr int kOfferTop = 40;
-constexpr int kOfferPitch = 50;
+constexpr int kOfferTop = 36;
+constexpr int kOfferPitch = 48;
 constexpr platform::Bounds kOfferSize{0, 0, 220, 37};
 }  // namespace
 
-Tfwork::Tfwork() : ui::Window("fwork", 300, 200) {
+Tfwork::Tfwork() : ui::Window("fwork", 300, 240) {
+  fon = add<platform::Image>("fon", platform::Bounds{0, 0, width(), height()});
+  ui::make_drag_handle(*fon);
   top = add_title("Поиск работы");
   close = add_cross(ui::Cross::Latin, back_to([] { return menu; }));
   for (size_t i = 0; i < kOffers.size(); ++i) {
@@ -48,11 +50,14 @@ Tfwork::Tfwork() : ui::Window("fwork", 300, 200) {
   w2l = captions_[1];
   w3 = images_[2];
   w3l = captions_[2];
+  for (platform::Control* c : std::initializer_list<platform::Control*>{fon, top}) buttons_.idle_on_move(*c);
   buttons_.idle_on_move(*this);
-  buttons_.idle_on_move(*top);
 }
 
-void Tfwork::FormCreate() { buttons_.reset(); }
+void Tfwork::FormCreate() {
+  fon->load(tarv->images_dir + "fwork_fon.jpg");
+  buttons_.reset();
+}
 
 void Tfwork::apply(size_t offer) {
   const Offer& o = kOffers[offer];

@@ -32,6 +32,7 @@ class Tfwork : public ui::Window {
   // The vacancy calendar's release: the offer of this row becomes visible.
   void release(size_t offer);
 
+  platform::Image* fon;
   platform::Label* top;
   platform::Label* close;
   platform::Image* w1;

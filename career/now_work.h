@@ -10,6 +10,7 @@ class Tnwork : public ui::Window {
   Tnwork();
   void FormCreate() override;
 
+  platform::Image* fon;
   platform::Label* top;
   platform::Label* close;
   platform::Label* mark;
