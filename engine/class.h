@@ -59,6 +59,11 @@ class Ttarv : public platform::Form {
   void add_sub_to_php(uint32_t n);
   void add_sub_to_um(uint32_t n);
 
+  // Work: the hire records the job and lets the day of hiring pass; the quit
+  // undoes it.
+  void take_job(const std::string& title, uint32_t salary);
+  void quit_job();
+
   // Actions of the day step and the clock.
   void check_truancy();
   void car_accident();

@@ -51,6 +51,15 @@ bool is_roll_over(int32_t mday) {
   return false;
 }
 
+// Every month of employment pays once: on the step to the pay day, or on the
+// step that turns the month for a pay day of 1 (that step writes "1") and for
+// one the month does not reach (the 31st in February). 0 is jobless.
+bool salary_due(uint32_t pay_day, uint32_t new_day, bool turns_month) {
+  if (pay_day == 0) return false;
+  if (turns_month) return pay_day == 1 || pay_day >= new_day;
+  return pay_day == new_day && pay_day != 1;
+}
+
 void next_weekday(Tmenu& screen) {
   tarv->Nday += 1;
   screen.dow->set_caption(std::string(kWeekdays[static_cast<size_t>(wrap(tarv->Nday, 7))]));
@@ -66,8 +75,11 @@ void Tmenu::ttimeTimer() {
   tarv->Student = year_number < 2011;
   if (tarv->Car) tarv->car_accident();
   live::write(*day, new_day);
+  // A day number that has passed the month's end (after a hire on its last
+  // day) turns the month just as the end itself does.
+  const bool turns_month = is_roll_over(tarv->Mday) && static_cast<int64_t>(new_day) >= tarv->Mday;
 
-  if (new_day == payDay) {
+  if (salary_due(payDay, new_day, turns_month)) {
     tarv->add_money(tarv->Zp);
     tarv->show_message("Получена зарплата в размере " + platform::uint_to_str(tarv->Zp) + " рублей.");
   }
@@ -75,9 +87,7 @@ void Tmenu::ttimeTimer() {
   if (payFare && old_weekday != "Суббота" && old_weekday != "Пятница" && old_month != "Июль" && old_month != "Август")
     tarv->check_truancy();
 
-  // A day number that has passed the month's end (after a hire on its last
-  // day) turns the month just as the end itself does.
-  if (!is_roll_over(tarv->Mday) || static_cast<int64_t>(new_day) < tarv->Mday) {
+  if (!turns_month) {
     next_weekday(*this);
     if (month->caption() == "Январь") {
       if (!newYearDone) {

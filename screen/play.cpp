@@ -21,6 +21,8 @@ Tmenu* menu = nullptr;
 namespace {
 
 constexpr int kValueColumn = 130;
+constexpr int kWorkColumn = 250;
+constexpr int kWorkValueColumn = 355;
 constexpr int kButtonTop = 484;
 
 }  // namespace
@@ -85,16 +87,16 @@ void Tmenu::build_layout() {
   Label17 = add_text("Label17", 24, 240, "Квартира:");
   home = add_text("home", kValueColumn, 240, "----");
 
-  // Work, middle column.
-  add_text("Label8", 290, 60, "Работа:");
-  add_text("Label9", 290, 82, "Род занятий:");
-  mark = add_text("mark", 400, 82, "----");
-  add_text("Label10", 290, 100, "Профессия:");
-  office = add_text("office", 400, 100, "----");
-  add_text("Label11", 290, 118, "Зарплата:");
-  zp = add_text("zp", 400, 118, "0");
-  add_text("Label12", 290, 150, "Другое:");
-  stipendiya = add_text("stipendiya", 290, 172, "Стипендия: 350 руб.");
+  // Work, middle column; wide enough for the longest occupation and job title.
+  add_text("Label8", kWorkColumn, 60, "Работа:");
+  add_text("Label9", kWorkColumn, 82, "Род занятий:");
+  mark = add_text("mark", kWorkValueColumn, 82, "----");
+  add_text("Label10", kWorkColumn, 100, "Профессия:");
+  office = add_text("office", kWorkValueColumn, 100, "----");
+  add_text("Label11", kWorkColumn, 118, "Зарплата:");
+  zp = add_text("zp", kWorkValueColumn, 118, "0");
+  add_text("Label12", kWorkColumn, 150, "Другое:");
+  stipendiya = add_text("stipendiya", kWorkColumn, 172, "Стипендия: 350 руб.");
 
   // The date, right column, and the mood picture below it.
   add_text("Label13", 540, 60, "День:");

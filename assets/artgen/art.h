@@ -9,4 +9,5 @@ void draw_small_icons(Output& out);  // layout icons, bar segments, progress cel
 void draw_moods(Output& out);        // the four mood faces
 void draw_boxes(Output& out);        // shaped message boxes and their icon
 void draw_background(Output& out);   // the main screen's evening city
+void draw_backdrops(Output& out);    // the skyline floors of small windows
 void draw_logo(Output& out);         // the logos of the main menu and the information window

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     draw_moods(out);
     draw_boxes(out);
     draw_background(out);
+    draw_backdrops(out);
     draw_logo(out);
   }
   for (const QString& failure : out.failures()) std::fprintf(stderr, "artgen: %s\n", qPrintable(failure));

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <cstdint>
 
 #include "art.h"
 #include "kit.h"
@@ -194,4 +195,44 @@ QImage logo_image(const QSize size) {
 void draw_logo(Output& out) {
   out.image_jpg(QStringLiteral("logo.jpg"), logo_image(QSize(233, 120)));
   out.image_jpg(QStringLiteral("infor_logo.jpg"), logo_image(QSize(309, 120)));
+}
+
+namespace {
+
+// A small window's floor: black where its text and buttons stand, the evening
+// glow and a distant skyline along the bottom edge only.
+QImage window_backdrop(const QSize size, std::uint32_t seed) {
+  const QRectF all(QPointF(0, 0), size);
+  const double h = size.height();
+  QImage img = kit::canvas(size);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  kit::Dice dice(seed);
+  QLinearGradient sky(0, 0, 0, h);
+  sky.setColorAt(0.00, QColor(Qt::black));
+  sky.setColorAt(0.72, QColor(Qt::black));
+  sky.setColorAt(0.86, kit::hsl(262, 0.32, 0.10));
+  sky.setColorAt(1.00, kit::hsl(290, 0.28, 0.15));
+  p.fillRect(all, sky);
+  stars(p, dice, QRectF(0, h * 0.76, size.width(), h * 0.12), size.width() / 30);
+  skyline(p, dice, {h - 36, h - 22, 10, 28, kit::hsl(252, 0.30, 0.11), {1.6, 2.0}, {4, 5}, 0.14, 0.45}, size.width(),
+          h);
+  skyline(p, dice, {h - 22, h - 10, 16, 40, kit::hsl(245, 0.35, 0.05), {2.4, 3.0}, {6, 7}, 0.12, 0.6}, size.width(), h);
+  p.end();
+  return img;
+}
+
+}  // namespace
+
+void draw_backdrops(Output& out) {
+  struct Backdrop {
+    const char* name;
+    QSize size;
+    std::uint32_t seed;
+  };
+  const Backdrop backdrops[] = {
+      {"fwork_fon.jpg", {300, 240}, 1500},  // job search
+      {"nwork_fon.jpg", {360, 200}, 2000},  // current job
+  };
+  for (const Backdrop& b : backdrops) out.image_jpg(QLatin1String(b.name), window_backdrop(b.size, b.seed));
 }

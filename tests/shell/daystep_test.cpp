@@ -39,7 +39,7 @@ TEST_F(DayTest, AYearFromTheFirstDay) {
   expect_date({"2", "Среда", "Сентябрь", "2006"});
   menu->money->set_caption("1000000");
   tarv->Zp = 1000;
-  menu->payDay = 31;  // paid on the step to day 31, or on the month turn when the month has 30 days
+  menu->payDay = 31;  // paid on the step to day 31, or on the month turn when the month is shorter
   sanatory->go->set_enabled(false);
   sanatory->gol->set_enabled(false);
   tarv->SanInThisYear = true;
@@ -56,12 +56,13 @@ TEST_F(DayTest, AYearFromTheFirstDay) {
 
     Texts expected_messages;
     long expected_money = money;
-    if (day + 1 == 31) {
+    const bool month_turned = menu->day->caption() == "1";
+    if (day + 1 == 31 || (month_turned && day + 1 < 31)) {
       expected_messages.push_back(kSalary);
       expected_money += 1000;
     }
     if (dow != "Пятница" && dow != "Суббота" && month != "Июль" && month != "Август") expected_money -= kFare;
-    if (menu->day->caption() == "1") {
+    if (month_turned) {
       lengths.push_back(day);
       EXPECT_EQ(menu->month->caption(), next_of(kMonths, month));
       expected_messages.push_back(kRentPaid);
@@ -95,7 +96,7 @@ void PrintTo(const PayDayCase& row, std::ostream* os) { *os << row.name; }
 
 const PayDayCase kPayDayCases[] = {
     {"PaidOnEveryStepToThatDay", 5, {"5 Сентябрь", "5 Октябрь"}},
-    {"DayOneIsNeverReached", 1, {}},
+    {"DayOneOnTheStepThatWritesIt", 1, {"1 Октябрь"}},
 };
 
 using PayDayTest = ShellTableTest<PayDayCase>;
