@@ -55,7 +55,6 @@ Tskills::Tskills() : ui::Window("skills", 439, 300) {
   for (size_t r = 0; r < rows.size(); ++r) {
     const RowLayout& l = kLayout[r];
     Row& row = rows[r];
-    const int step_top = l.top - 24;
     row.caption = add<platform::Label>(l.caption_name, platform::Bounds{16, l.top, 0, 0}, l.caption);
     ui::make_drag_handle(*row.caption);
     for (size_t i = 0; i < row.segments.size(); ++i) {
@@ -68,10 +67,14 @@ Tskills::Tskills() : ui::Window("skills", 439, 300) {
     row.level->set_hint(l.level_hint);
     row.sub = add<platform::Label>(l.sub_name, platform::Bounds{408, l.top - 16, 0, 0}, "0");
     row.sub->set_font(platform::Font{"Verdana", 11, false, platform::clWhite});
-    row.step =
-        add<platform::Button>("Button" + std::to_string(r + 1), platform::Bounds{32, step_top, 75, 25}, l.step_caption);
-    row.plus = add<platform::Button>("Button" + std::to_string(r + 5), platform::Bounds{112, step_top, 25, 25}, "+");
   }
+  // Buttons take the focus in creation order: the four steps, then the four "+".
+  for (size_t r = 0; r < rows.size(); ++r)
+    rows[r].step = add<platform::Button>("Button" + std::to_string(r + 1),
+                                         platform::Bounds{32, kLayout[r].top - 24, 75, 25}, kLayout[r].step_caption);
+  for (size_t r = 0; r < rows.size(); ++r)
+    rows[r].plus = add<platform::Button>("Button" + std::to_string(r + 5),
+                                         platform::Bounds{112, kLayout[r].top - 24, 25, 25}, "+");
   // The buttons work the skills by hand, without a click sound.
   rows[kCppSkill].step->on_click = [] { tarv->add_to_cpp(); };
   rows[kPasSkill].step->on_click = [] { tarv->add_to_pas(); };

@@ -23,10 +23,22 @@ void Tmenu::set_study_timers() {
     if (row.step == ClockStep::study) (this->*row.timer).set_enabled(runs(row));
 }
 
-// The skills these timers raise are not in the game yet; the timers already
-// run on the clock so that the curriculum is right from the first day.
-void Tmenu::cppTimer() {}
-void Tmenu::pasTimer() {}
-void Tmenu::phpTimer() {}
-void Tmenu::umTimerTimer() {}
+namespace {
+constexpr uint32_t kLectureSubPoints = 3;  // each tick of a university timer
+}  // namespace
+
+void Tmenu::cppTimer() { tarv->add_sub_to_cpp(kLectureSubPoints); }
+void Tmenu::pasTimer() { tarv->add_sub_to_pas(kLectureSubPoints); }
+void Tmenu::phpTimer() { tarv->add_sub_to_php(kLectureSubPoints); }
+
+// One education step every UmAddMax + 1 ticks; a pause keeps the count.
+void Tmenu::umTimerTimer() {
+  if (tarv->UmAddMax <= umTicks) {
+    umTicks = 0;
+    tarv->add_to_um();
+  } else {
+    ++umTicks;
+  }
+}
+
 void Tmenu::course_step(const Course&) {}

@@ -260,11 +260,26 @@ void Button::set_font(const Font& font) {
   refresh();
 }
 
+namespace {
+
+// A push button is a softly shaded lilac plate like the game's picture buttons:
+// brighter with a coloured rim under the pointer, darker when pressed.
+constexpr char kButtonStyle[] =
+    "QPushButton { color: %1; border: 1px solid #393055; border-radius: 5px;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #dad4ed, stop:1 #9786cb); }"
+    "QPushButton:hover, QPushButton:focus { border-color: #4a10f9;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f2f0fa, stop:1 #b6a7e2); }"
+    "QPushButton:pressed { border-color: #251f37;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6952ad, stop:1 #907fc3); }";
+
+}  // namespace
+
 void Button::refresh() {
   auto* w = static_cast<QPushButton*>(peer()->widget.data());
   if (!w) return;
   w->setText(QString::fromStdString(caption_));
   w->setFont(to_qfont(font_));
+  w->setStyleSheet(QString::fromLatin1(kButtonStyle).arg(to_qcolor(font_.color).name()));
 }
 
 }  // namespace platform

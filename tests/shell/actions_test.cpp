@@ -147,6 +147,7 @@ TEST_P(RentTest, MonthEndChargesTheRent) {
   config.set("HouseXN", c.house_xn ? "1" : "0");
   config.set("St", c.stipend);
   config.set("Fun", "20");
+  config.set("UmAddMax", "100000");  // no education step, whose experience would mix in
   enter_main_screen();
   live_until("30", "Сентябрь");
   tarv->Fun = 20;  // the walk held the mood up
