@@ -29,4 +29,3 @@ void Tmenu::cppTimer() {}
 void Tmenu::pasTimer() {}
 void Tmenu::phpTimer() {}
 void Tmenu::umTimerTimer() {}
-void Tmenu::course_step(const Course&) {}
