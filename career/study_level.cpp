@@ -17,7 +17,7 @@ constexpr platform::Color kSilver = 0xC0C0C0;
 
 }  // namespace
 
-Tteach_lev::Tteach_lev() : ui::Window("teach_lev", kLeft * 2 + kWidth, 226) {
+Tteach_lev::Tteach_lev() : ui::Window("teach_lev", kLeft * 2 + kWidth, 214) {
   top = add_title("Обучение - выбор уровня");
   close = add_cross(ui::Cross::Latin, back_to([] { return menu; }));
   Label2 = add_note("Label2", 24,
