@@ -269,7 +269,8 @@ TEST_F(CoursesTest, ACourseSpansAPauseOfTheClock) {
   watch_ticks(Tmenu::kCourses[Tmenu::cpp1], "Добавление навыка по С++...", ending);
   buy(level, 0);
 
-  while (ticks.size() < 5) live_a_day();
+  for (int day = 0; day < 100 && ticks.size() < 5; ++day) live_a_day();
+  ASSERT_EQ(ticks.size(), 5u);
   clock.advance(2000);  // within the next interval
   // Away from the main screen: the chooser refuses while the course runs.
   expect_info(kBusy);
