@@ -23,6 +23,8 @@ void BM_OneGameYear(benchmark::State& state) {
     s.modal_responder = [](platform::Form& box) { box.close(); };
     create_game_windows();
     tarv->player_name = "Тест";
+    // The six paid courses run side by side and end within the year.
+    for (const Tmenu::Course& course : Tmenu::kCourses) menu->*course.on = true;
     menu->show();
     // Mood, health and money that last the whole year, so the game never ends.
     tarv->Fun = tarv->Health = 1000000;

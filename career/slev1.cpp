@@ -1,10 +1,29 @@
 #include "career/slev1.h"
 
-#include "screen/play.h"
+#include "engine/class.h"
 
 Tstudy1* study1 = nullptr;
 
-Tstudy1::Tstudy1() : ui::Window("study1", 300, 220) {
-  top = add_title("Обучение на первом уровне");
-  close = add_cross(ui::Cross::Latin, back_to([] { return menu; }));
-}
+namespace {
+
+// "С" in "С++" and "РНР" are Cyrillic in the captions and messages.
+constexpr CourseLevel::Table kLevel1{
+    "study1",
+    "Обучение на первом уровне",
+    11,
+    {{
+        {"cpp", "Математика и С++", 1500, "С++ повышается на 1 уровень, образование на 0.4. Цена: 1500р.",
+         "Поздравляем! Вы устроились на обучение в профиль 'Математика и С++'!",
+         "Обучение по классу 'Математика и С++' завершено!", &Ttarv::add_to_cpp, 3, Tmenu::cpp1},
+        {"pas", "Математика и Pascal", 1300, "Pascal повышается на 1 уровень, образование на 0.4. Цена: 1300р.",
+         "Поздравляем! Вы устроились на обучение в профиль 'Математика и Pascal'!",
+         "Обучение по классу 'Математика и Pascal' завершено!", &Ttarv::add_to_pas, 3, Tmenu::pas1},
+        {"php", "Веб-дизайн и РНР", 1100, "PHP повышается на 1 уровень, образование на 0.3. Цена: 1100р.",
+         "Поздравляем! Вы устроились на обучение в профиль 'Веб-дизайн и РНР'!",
+         "Обучение по классу 'Веб-дизайн и РНР' завершено!", &Ttarv::add_to_php, 2, Tmenu::php1},
+    }},
+};
+
+}  // namespace
+
+Tstudy1::Tstudy1() : CourseLevel(kLevel1) {}

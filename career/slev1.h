@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "career/course_level.h"
 
 // Level-1 courses.
-class Tstudy1 : public ui::Window {
+class Tstudy1 : public CourseLevel {
  public:
   Tstudy1();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tstudy1* study1;

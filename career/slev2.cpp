@@ -1,10 +1,29 @@
 #include "career/slev2.h"
 
-#include "screen/play.h"
+#include "engine/class.h"
 
 Tstudy2* study2 = nullptr;
 
-Tstudy2::Tstudy2() : ui::Window("study2", 300, 220) {
-  top = add_title("Обучение на втором уровне");
-  close = add_cross(ui::Cross::Latin, back_to([] { return menu; }));
-}
+namespace {
+
+// "С" in "С++" and "РНР" are Cyrillic in the captions and messages.
+constexpr CourseLevel::Table kLevel2{
+    "study2",
+    "Обучение на втором уровне",
+    16,
+    {{
+        {"cpp", "Высшая алгебра и С++", 2500, "С++ повышается на 1.5 уровня, образование на 0.4. Цена: 2500р.",
+         "Поздравляем! Вы устроились на обучение в профиль 'Высшая алгебра и С++'!",
+         "Обучение по классу 'Высшая алгебра и С++' завершено!", &Ttarv::add_to_cpp, 3, Tmenu::cpp2},
+        {"pas", "Высшая алгебра и Pascal", 2300, "Pascal повышается на 1.5 уровня, образование на 0.4. Цена: 2300р.",
+         "Поздравляем! Вы устроились на обучение в профиль 'Высшая алгебра и Pascal'!",
+         "Обучение по классу 'Высшая алгебра и Pascal' завершено!", &Ttarv::add_to_pas, 3, Tmenu::pas2},
+        {"php", "Веб-дизайн и РНР", 2100, "PHP повышается на 1.5 уровня, образование на 0.3. Цена: 2100р.",
+         "Поздравляем! Вы устроились на обучение в профиль 'Веб-дизайн и РНР'!",
+         "Обучение по классу 'Веб-дизайн и РНР' завершено!", &Ttarv::add_to_php, 2, Tmenu::php2},
+    }},
+};
+
+}  // namespace
+
+Tstudy2::Tstudy2() : CourseLevel(kLevel2) {}

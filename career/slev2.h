@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "career/course_level.h"
 
 // Level-2 courses.
-class Tstudy2 : public ui::Window {
+class Tstudy2 : public CourseLevel {
  public:
   Tstudy2();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tstudy2* study2;

@@ -41,15 +41,18 @@ class Fd {
   int fd_;
 };
 
+// From the start of the file, then cut to its length, then closed.
 void write_all(Fd& fd, const std::string& path, const std::string& bytes) {
+  const std::string failed = "Ошибка записи в файл \"" + path + "\"";
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    ssize_t n = ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw Error("Ошибка записи в файл \"" + path + "\"");
+    if (n <= 0) throw Error(failed);
     done += static_cast<size_t>(n);
   }
-  if (!fd.close()) throw Error("Ошибка записи в файл \"" + path + "\"");
+  if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) throw Error(failed);
+  if (!fd.close()) throw Error(failed);
 }
 
 }  // namespace
@@ -94,7 +97,8 @@ void rewrite_private_file(const std::string& path, const std::string& bytes) {
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) throw Error(create_failed(path, reason()));
   if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) throw Error(create_failed(path, "Это не обычный файл игрока"));
-  if (::ftruncate(fd.get(), 0) != 0) throw Error(create_failed(path, reason()));
+  // Written over rather than emptied first: a log that only grows is not
+  // freed and allocated again at every line.
   write_all(fd, path, bytes);
 }
 

@@ -40,5 +40,3 @@ void Tmenu::umTimerTimer() {
     ++umTicks;
   }
 }
-
-void Tmenu::course_step(const Course&) {}

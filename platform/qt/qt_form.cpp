@@ -160,6 +160,8 @@ void Label::refresh() {
   w->setText(q(caption_));
   QPalette pal = w->palette();
   pal.setColor(QPalette::WindowText, to_qcolor(font_.color));
+  // A disabled label reads as disabled, as the framework's own labels do.
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
   pal.setColor(QPalette::Window, to_qcolor(color_));
   w->setPalette(pal);
   w->setAutoFillBackground(!transparent_);

@@ -126,9 +126,9 @@ const GateCase kGateCases[] = {
      "2500"},
 };
 
-using GateTest = WorkTableTest<GateCase>;
+using OfferGateTest = WorkTableTest<GateCase>;
 
-TEST_P(GateTest, OneStepShortRefusesAndTheStepHires) {
+TEST_P(OfferGateTest, OneStepShortRefusesAndTheStepHires) {
   const GateCase& c = GetParam();
   if (*c.day) live_until_year(c.day, c.month, c.year);
   ASSERT_TRUE(offer(c.row).visible());
@@ -151,7 +151,7 @@ TEST_P(GateTest, OneStepShortRefusesAndTheStepHires) {
   EXPECT_EQ(nwork->zp->caption(), c.salary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Work, GateTest, ::testing::ValuesIn(kGateCases), shell::row_name<GateCase>);
+INSTANTIATE_TEST_SUITE_P(Work, OfferGateTest, ::testing::ValuesIn(kGateCases), shell::row_name<GateCase>);
 
 TEST_F(WorkTest, AHireOnTheFifthOfSeptemberIsPaidOnTheFifthOfOctober) {
   make_education_steps(1);
