@@ -3,12 +3,10 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/class.h"
-#include "engine/scramble.h"
+#include "engine/data_file.h"
 #include "platform/files.h"
-#include "platform/ini.h"
 #include "platform/strings.h"
 #include "platform/text.h"
 #include "screen/gamer.h"
@@ -186,28 +184,16 @@ void TdevSkill::FormCreate() {
 // read as INI and deleted. The first missing or bad key stops the reading
 // and leaves the copy behind; what follows it stays 0.
 void TdevSkill::load_skills() {
-  platform::StringList scratch;
-  scratch.load_from_file(tarv->program_dir + "skill.pc", platform::Encoding::Raw);
-  for (auto& line : scratch.lines) line = xor_scramble(line, kDataKey);
   // Asked again rather than taken from the state: a refused folder leaves the
   // state's path empty, and the copy must never land anywhere else.
-  const std::string copy = platform::system_folder() + "/skill.pc";
-  platform::create_private_file(copy, scratch.text());
-  scratch.clear();
-
-  std::unordered_map<std::string, std::string> values;
-  for (const std::string& line : platform::IniFile(copy).read_section_values("Skills").lines) {
-    const size_t eq = line.find('=');
-    values.emplace(platform::lower(line.substr(0, eq)), line.substr(eq + 1));
-  }
+  const DataFile data(tarv->program_dir + "skill.pc", platform::system_folder() + "/skill.pc", "Skills");
   for (const FieldKeys& field : kFields) {
     for (size_t r = 0; r < kRows; ++r) {
       if (field.values == &TdevSkill::count && !kRowSpecs[r].count_key) continue;
-      const auto found = values.find(platform::lower(std::string(kRowSpecs[r].stem) + field.suffix));
-      (this->*field.values)[r] = platform::str_to_int(found == values.end() ? std::string() : found->second);
+      (this->*field.values)[r] = platform::str_to_int(data.value(std::string(kRowSpecs[r].stem) + field.suffix));
     }
   }
-  platform::delete_file(copy);
+  data.remove();
 }
 
 void TdevSkill::FormShow() {

@@ -1,11 +1,9 @@
 // The loader of config.pc: the creation handler of the game state.
-#include <unordered_map>
 #include <variant>
 
 #include "engine/class.h"
-#include "engine/scramble.h"
+#include "engine/data_file.h"
 #include "platform/files.h"
-#include "platform/ini.h"
 #include "platform/text.h"
 
 namespace {
@@ -61,22 +59,9 @@ void Ttarv::FormCreate() {
   system_dir = platform::system_folder();
   log_path = system_dir + "/TarvenLog.log";
 
-  platform::StringList scratch;
-  scratch.load_from_file(program + "/config.pc", platform::Encoding::Raw);
-  for (auto& line : scratch.lines) line = xor_scramble(line, kDataKey);
-  const std::string copy = system_dir + "/config.pc";
-  platform::create_private_file(copy, scratch.text());
-  scratch.clear();
-
-  // One pass over the section; each key is then found at once.
-  std::unordered_map<std::string, std::string> values;
-  for (const std::string& line : platform::IniFile(copy).read_section_values("Game").lines) {
-    const size_t eq = line.find('=');
-    values.emplace(platform::lower(line.substr(0, eq)), line.substr(eq + 1));
-  }
+  const DataFile data(program + "/config.pc", system_dir + "/config.pc", "Game");
   for (const Key& key : kKeys) {
-    const auto found = values.find(platform::lower(key.name));
-    store(*this, key, found == values.end() ? std::string() : found->second);
+    store(*this, key, data.value(key.name));
     if (key.field == Field(&Ttarv::Health)) {
       player_nick.clear();
       player_surname.clear();
@@ -87,5 +72,5 @@ void Ttarv::FormCreate() {
       log_lines.add(kLogRule);
     }
   }
-  platform::delete_file(copy);
+  data.remove();
 }

@@ -1,0 +1,28 @@
+#include "engine/data_file.h"
+
+#include "engine/scramble.h"
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "platform/strings.h"
+#include "platform/text.h"
+
+DataFile::DataFile(const std::string& scrambled_path, const std::string& copy_path, const std::string& section)
+    : copy_path_(copy_path) {
+  platform::StringList scratch;
+  scratch.load_from_file(scrambled_path, platform::Encoding::Raw);
+  for (auto& line : scratch.lines) line = xor_scramble(line, kDataKey);
+  platform::create_private_file(copy_path_, scratch.text());
+  scratch.clear();
+  // One pass over the section (the first of a name wins); each key is then found at once.
+  for (const std::string& line : platform::IniFile(copy_path_).read_section_values(section).lines) {
+    const size_t eq = line.find('=');
+    values_.emplace(platform::lower(line.substr(0, eq)), line.substr(eq + 1));
+  }
+}
+
+std::string DataFile::value(const std::string& key) const {
+  const auto found = values_.find(platform::lower(key));
+  return found == values_.end() ? std::string() : found->second;
+}
+
+void DataFile::remove() const { platform::delete_file(copy_path_); }
