@@ -20,6 +20,7 @@ Taddk::Taddk() : ui::Window("addk", 300, 170) {
   Label1 = piggy::add_text(*this, "Label1", 30, 74, "Сколько денег добавить в копилку:");
   count = Form::add<platform::Edit>("count", platform::Bounds{30, 94, 240, 20});
   count->set_text("0");
+  count->set_color(piggy::kEditColor);
   count->on_key_press = piggy::digits_only;
   add = Form::add<platform::Image>("add", platform::Bounds{75, 126, 150, 30});
   addl = ui::add_caption(*this, "addl", *add, "Добавить");

@@ -37,6 +37,9 @@ extern Tkop* kop;
 // What the deposit and the withdrawal windows share.
 namespace piggy {
 
+// The amount edits: white digits on deep blue, as the registration's fields.
+inline constexpr platform::Color kEditColor = 5177856;
+
 // The amount edits take digits and Backspace only, pasted text included.
 void digits_only(platform::KeyPress& key);
 

@@ -20,6 +20,7 @@ Ttakek::Ttakek() : ui::Window("takek", 300, 190) {
   Label3 = piggy::add_text(*this, "Label3", 30, 78, "Сколько денег взять из копилки:");
   count = add<platform::Edit>("count", platform::Bounds{30, 98, 240, 20});
   count->set_text("0");
+  count->set_color(piggy::kEditColor);
   count->on_key_press = piggy::digits_only;
   take = add<platform::Image>("take", platform::Bounds{75, 134, 150, 30});
   takel = ui::add_caption(*this, "takel", *take, "Взять деньги");
