@@ -71,6 +71,13 @@ class Ttarv : public platform::Form {
   void set_max_fun();
   void pay_rent();
 
+  // The piggy bank and the flat. A put leaves at least one rouble of cash; a
+  // take may empty the piggy bank; both tell the player when they refuse.
+  bool put_to_kopilka(uint32_t n);
+  bool take_from_kopilka(uint32_t n);
+  // Pays the price of flat k and moves there.
+  void move_home(int32_t k);
+
   // Computer parts: the purchase into device management's inventories.
   void buy_device(uint32_t price, const std::string& name, const std::string& kind);
 

@@ -11,3 +11,6 @@ void draw_boxes(Output& out);        // shaped message boxes and their icon
 void draw_background(Output& out);   // the main screen's evening city
 void draw_backdrops(Output& out);    // the skyline floors of small windows
 void draw_logo(Output& out);         // the logos of the main menu and the information window
+
+// The piggy bank's windows and the estate agency.
+void draw_piggy_and_agency(Output& out);

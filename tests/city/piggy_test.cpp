@@ -1,0 +1,182 @@
+// The piggy bank: its windows from the character sheet, the put and the take
+// of amounts typed through the real edits, and the amounts that must not move
+// money.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "city/ak.h"
+#include "city/kopilka.h"
+#include "city/placek.h"
+#include "screen/gamer.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace city {
+namespace {
+
+using platform::testing::click;
+using platform::testing::paste;
+using platform::testing::retype;
+using shell::Texts;
+
+constexpr char kWrongNumber[] = "Введите правильное число!";
+constexpr char kPut[] = "Вы положили деньги в копилку!";
+constexpr char kTaken[] = "Вы взяли деньги из копилки!";
+
+class PiggyTest : public shell::ShellTest {
+ protected:
+  void SetUp() override {
+    config.set("Money", "100");
+    config.set("Kopilka", "50");
+    config.set("Xp", "10");
+    enter_main_screen();
+    click(*menu->player);
+    click(*person->kopilka);
+    ASSERT_TRUE(kop->visible());
+  }
+
+  // Into the put or the take window, the amount typed key by key, then its button.
+  void move(bool put, const std::string& typed) {
+    click(put ? *kop->add : *kop->place);
+    platform::Edit& count = put ? *addk->count : *takek->count;
+    retype(count, typed);
+    click(put ? *addk->add : *takek->take);
+  }
+};
+
+TEST_F(PiggyTest, TheWindowsShowTheBalanceAndTheCashAndLeadBack) {
+  EXPECT_EQ(kop->kopilka->caption(), "50");
+  EXPECT_EQ(kop->money->caption(), "100");
+  click(*kop->addl);
+  ASSERT_TRUE(addk->visible());
+  EXPECT_EQ(addk->kopilka->caption() + " " + addk->money->caption(), "50 100");
+  click(*addk->close);
+  click(*kop->placel);
+  ASSERT_TRUE(takek->visible());
+  EXPECT_EQ(takek->kopilka->caption() + " " + takek->money->caption(), "50 100");
+  click(*takek->close);
+  click(*kop->close);
+  EXPECT_TRUE(person->visible());
+  EXPECT_EQ(sound.played.back(), "close.wav");
+}
+
+// One amount typed into the put (cash 100) or the take (balance 50).
+struct AmountCase {
+  const char* name;
+  bool put;
+  const char* typed;
+  const char* info;  // none when empty
+  const char* money_after;
+  uint32_t kopilka_after;
+  const char* xp_after;  // from 10
+};
+void PrintTo(const AmountCase& row, std::ostream* os) { *os << row.name; }
+
+const AmountCase kAmountCases[] = {
+    {"PutNothing", true, "", "", "100", 50, "10"},
+    {"PutZero", true, "0", "", "100", 50, "10"},
+    {"PutOne", true, "1", kPut, "99", 51, "15"},
+    {"PutAllButOneRouble", true, "99", kPut, "1", 149, "15"},
+    {"PutAllTheCash", true, "100", "Вы не можете положить такую сумму в копилку!", "100", 50, "10"},
+    {"PutLeadingZeros", true, "0042", kPut, "58", 92, "15"},
+    {"PutLettersAreNotTyped", true, "1ж2x ", kPut, "88", 62, "15"},
+    // 2^32 and beyond: cut down to 32 bits they would have put 0 or 1 rouble.
+    {"PutTwoToThe32", true, "4294967296", kWrongNumber, "100", 50, "10"},
+    {"PutTwoToThe32PlusOne", true, "4294967297", kWrongNumber, "100", 50, "10"},
+    {"PutTwentyThreeDigits", true, "99999999999999999999999", kWrongNumber, "100", 50, "10"},
+    {"TakeZero", false, "0", "", "100", 50, "10"},
+    {"TakeOne", false, "1", kTaken, "101", 49, "15"},
+    {"TakeAll", false, "50", kTaken, "150", 0, "15"},
+    {"TakeMoreThanThereIs", false, "51", "В копилке нет такой суммы!", "100", 50, "10"},
+    {"TakeTwoToThe32PlusTheBalance", false, "4294967346", kWrongNumber, "100", 50, "10"},
+};
+
+class PiggyAmountTest : public PiggyTest, public ::testing::WithParamInterface<AmountCase> {};
+
+TEST_P(PiggyAmountTest, OnlyAnAmountThatIsThereMoves) {
+  const AmountCase& c = GetParam();
+  const std::string info = c.info;
+  const bool moved = info == kPut || info == kTaken;
+  if (!info.empty()) expect_info(info);
+  move(c.put, c.typed);
+  EXPECT_EQ(menu->money->caption(), c.money_after);
+  EXPECT_EQ(tarv->Kopilka, c.kopilka_after);
+  EXPECT_EQ(menu->xp->caption(), c.xp_after);
+  if (moved) {
+    // Back in the piggy bank, which shows the new values.
+    EXPECT_TRUE(kop->visible());
+    EXPECT_EQ(kop->kopilka->caption(), std::to_string(c.kopilka_after));
+    EXPECT_EQ(kop->money->caption(), c.money_after);
+    EXPECT_EQ(sound.played.back(), "close.wav");
+    EXPECT_EQ(last_events(2),
+              (Texts{"Добавление опыта...", c.put ? "Положил деньги в копилку..." : "Взяты деньги из копилки..."}));
+  } else {
+    // A refusal keeps the window open with its amount.
+    EXPECT_TRUE(c.put ? addk->visible() : takek->visible());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, PiggyAmountTest, ::testing::ValuesIn(kAmountCases), shell::row_name<AmountCase>);
+
+TEST_F(PiggyTest, ThePutAmountStartsAgainFromZeroAndTheTakeAmountStays) {
+  expect_info(kPut);
+  move(true, "10");
+  click(*kop->add);
+  EXPECT_EQ(addk->count->text(), "0");
+  click(*addk->close);
+  expect_info(kTaken);
+  move(false, "7");
+  click(*kop->place);
+  EXPECT_EQ(takek->count->text(), "7");
+}
+
+TEST_F(PiggyTest, PastedTextPassesTheSameFilter) {
+  click(*kop->add);
+  retype(*addk->count, "");
+  paste(*addk->count, "-5");
+  EXPECT_EQ(addk->count->text(), "5");
+  paste(*addk->count, "\r1e3,7");
+  EXPECT_EQ(addk->count->text(), "5137");
+}
+
+// Texts the filter never lets into the field, as if they were there: the
+// handler's own checks.
+TEST_F(PiggyTest, TheHandlersRefuseWhatIsNoCountOfRoubles) {
+  struct Case {
+    const char* text;
+    const char* info;
+    const char* money_after;
+  };
+  const Case cases[] = {
+      {"-5", kWrongNumber, "100"},
+      {"abc", kWrongNumber, "100"},
+      {"1e30", kWrongNumber, "100"},
+      {"12.7", kPut, "88"},  // a fraction is cut off
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    if (!kop->visible()) click(*addk->close);
+    click(*kop->add);
+    addk->count->set_text(c.text);
+    expect_info(c.info);
+    click(*addk->add);
+    EXPECT_EQ(menu->money->caption(), c.money_after);
+  }
+  click(*kop->place);
+  takek->count->set_text("-5");
+  expect_info(kWrongNumber);
+  click(*takek->take);
+  EXPECT_EQ(tarv->Kopilka, 62u);
+}
+
+TEST_F(PiggyTest, ACashCaptionBeyondTheSignedRangeRefusesThePut) {
+  menu->money->set_caption("2147483648");
+  expect_info(kWrongNumber);
+  move(true, "1");
+  EXPECT_EQ(tarv->Kopilka, 50u);
+  EXPECT_EQ(menu->money->caption(), "2147483648");
+}
+
+}  // namespace
+}  // namespace city
