@@ -29,6 +29,47 @@ void StringList::set_text(const std::string& text) {
   split_lines(text, [&](std::string_view line) { lines.emplace_back(line); });
 }
 
+namespace {
+bool blank(char ch) { return ch != '\0' && static_cast<unsigned char>(ch) <= ' '; }
+}  // namespace
+
+void StringList::set_comma_text(const std::string& text) {
+  lines.clear();
+  size_t i = 0;
+  const size_t n = text.size();
+  auto skip_blanks = [&] {
+    while (i < n && blank(text[i])) ++i;
+  };
+  skip_blanks();
+  while (i < n) {
+    std::string item;
+    if (text[i] == '"') {
+      for (++i; i < n; ++i) {
+        if (text[i] != '"') {
+          item += text[i];
+        } else if (i + 1 < n && text[i + 1] == '"') {
+          item += '"';
+          ++i;
+        } else {
+          ++i;
+          break;
+        }
+      }
+    } else {
+      const size_t start = i;
+      while (i < n && !blank(text[i]) && text[i] != ',') ++i;
+      item = text.substr(start, i - start);
+    }
+    lines.push_back(std::move(item));
+    skip_blanks();
+    if (i < n && text[i] == ',') {
+      if (i + 1 == n) lines.emplace_back();  // a trailing comma ends with an empty item
+      ++i;
+      skip_blanks();
+    }
+  }
+}
+
 int StringList::index_of_name(const std::string& name) const {
   std::string wanted = lower(name);
   for (size_t i = 0; i < lines.size(); ++i) {

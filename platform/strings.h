@@ -19,6 +19,10 @@ class StringList {
   // The lines joined, each followed by CR LF, as the framework gives a list's text.
   std::string text() const;
   void set_text(const std::string& text);
+  // The framework's comma text: items split at commas and at white space
+  // (line breaks too); an item in double quotes keeps its spaces and commas,
+  // and "" inside it stands for one quote.
+  void set_comma_text(const std::string& text);
 
   // name=value lookup: names compare without letter case; the first match wins;
   // a missing name gives "".

@@ -1,0 +1,351 @@
+// The night club's entrance and the disco: the fee, the track list, the light
+// show and the mood by the seconds spent.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "city/club.h"
+#include "city/dance.h"
+#include "city/trav.h"
+#include "engine/class.h"
+#include "platform/files.h"
+#include "platform/services.h"
+#include "platform/testing.h"
+#include "screen/play.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using platform::testing::click;
+
+// A music player that plays what the test lets it and ends a track when told.
+class RecordingMusic : public platform::MusicPlayer {
+ public:
+  void open(const std::string& path) override {
+    opened.push_back(path);
+    open_ = !unplayable.count(path.substr(path.rfind('/') + 1));
+    playing_ = false;
+  }
+  void play() override { playing_ = open_; }
+  void stop() override {
+    ++stops;
+    playing_ = false;
+  }
+  bool playing() const override { return playing_; }
+  void finish() { playing_ = false; }
+
+  std::vector<std::string> opened;
+  std::set<std::string> unplayable;  // file names that do not open
+  int stops = 0;
+
+ private:
+  bool open_ = false;
+  bool playing_ = false;
+};
+
+class DiscoTest : public shell::ShellTest {
+ protected:
+  ~DiscoTest() override { platform::services().music = nullptr; }
+
+  // On the main screen with this mood, then at the night club's door.
+  void at_the_door(const std::string& mood = "50") {
+    platform::services().music = &music;
+    enter_main_screen();
+    menu->funny->set_caption(mood);
+    menu->hide();
+    setka->show();
+  }
+  // Pays and enters; the disco starts its visit.
+  void enter() { click(*setka->go); }
+  void write_track_list(const std::string& bytes) {
+    platform::write_file_bytes(tarv->music_dir + "clublist.txt", bytes);
+  }
+  std::string played() const { return music.opened.empty() ? "" : music.opened.back().substr(tarv->music_dir.size()); }
+
+  // The visit is over: back on the map, every timer of the disco off, no lamp lit.
+  void expect_visit_over() {
+    EXPECT_FALSE(inclub->visible());
+    EXPECT_TRUE(travel->visible());
+    EXPECT_FALSE(inclub->t_on_end.enabled());
+    EXPECT_FALSE(inclub->fun_timer.enabled());
+    for (const platform::Timer& frame : inclub->s) EXPECT_FALSE(frame.enabled());
+    for (const platform::Image* lamp : inclub->f) EXPECT_FALSE(lamp->visible()) << lamp->name();
+    EXPECT_EQ(inclub->elapsed, 0);
+    EXPECT_EQ(inclub->gain, 0);
+  }
+  void expect_gain(int gain) { expect_info("Ваше настроение повысилось на " + std::to_string(gain) + "%!"); }
+
+  RecordingMusic music;
+};
+
+struct FeeRow {
+  const char* name;
+  uint32_t money;
+  bool enters;
+  uint32_t left;
+};
+
+class FeeTest : public DiscoTest, public ::testing::WithParamInterface<FeeRow> {};
+
+TEST_P(FeeTest, TheEntryNeedsMoreThanTheFeeAndLeavesTheRest) {
+  const FeeRow& row = GetParam();
+  config.set("Money", std::to_string(row.money));
+  at_the_door();
+  const size_t sounds_before = sound.played.size();
+  auto sounds_of_the_entry = [&] {
+    return std::vector<std::string>(sound.played.begin() + static_cast<long>(sounds_before), sound.played.end());
+  };
+  if (!row.enters) {
+    expect_info("У Вас недостаточно денег для входа в клуб!", [&] {
+      EXPECT_EQ(sounds_of_the_entry(), std::vector<std::string>{"mes.wav"}) << "the entry plays no click";
+    });
+  }
+  enter();
+  if (row.enters) {
+    EXPECT_TRUE(sounds_of_the_entry().empty()) << "the entry plays no click";
+  }
+  EXPECT_EQ(menu->money->caption(), std::to_string(row.left));
+  EXPECT_EQ(tarv->Money, row.left);
+  EXPECT_EQ(inclub->visible(), row.enters);
+  EXPECT_EQ(setka->visible(), !row.enters);
+  EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fee, FeeTest,
+                         ::testing::Values(FeeRow{"Exactly350IsRefused", 350, false, 350},
+                                           FeeRow{"At351OneRoubleIsLeft", 351, true, 1},
+                                           FeeRow{"AFullPurse", 5000, true, 4650}),
+                         [](const ::testing::TestParamInfo<FeeRow>& info) { return std::string(info.param.name); });
+
+struct ListRow {
+  const char* name;
+  std::string bytes;  // the file as it lies on disk
+  uint32_t roll;
+  std::string track;
+};
+
+class TrackListTest : public DiscoTest, public ::testing::WithParamInterface<ListRow> {};
+
+TEST_P(TrackListTest, TheRandomTrackIsTakenFromTheListByCommaText) {
+  at_the_door();
+  write_track_list(GetParam().bytes);
+  script_roll(GetParam().roll);
+  enter();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(played(), GetParam().track);
+  EXPECT_FALSE(inclub->close->visible());
+  EXPECT_TRUE(inclub->t_on_end.enabled());
+  clock.advance(2000);
+  expect_gain(10);
+  click(*inclub->exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, TrackListTest,
+    ::testing::Values(ListRow{"BlankLinesAreNoTracks", "\r\n\r\none.wav\r\n\r\n\r\ntwo.wav\r\n\r\n", 3, "two.wav"},
+                      ListRow{"CommasSplitALine", "one.wav,two.wav, three.wav\r\n", 2, "three.wav"},
+                      ListRow{"QuotesKeepASpace", "\"night drive.wav\",x.wav", 0, "night drive.wav"},
+                      ListRow{"ASpaceSplitsWithoutQuotes", "night drive.wav", 1, "drive.wav"},
+                      ListRow{"Windows1251Names", "one.wav\r\n\xD2\xE0\xED\xE3\xEE.wav\r\n", 1, "Танго.wav"}),
+    [](const ::testing::TestParamInfo<ListRow>& info) { return std::string(info.param.name); });
+
+TEST_F(DiscoTest, AMissingOrEmptyListOrATrackThatDoesNotPlayLeavesTheCrossAsTheWayBack) {
+  struct Row {
+    const char* name;
+    bool list_exists;
+    std::string bytes;
+  };
+  at_the_door();
+  for (const Row& row :
+       {Row{"missing", false, ""}, Row{"blank", true, " \r\n\r\n"}, Row{"unplayable", true, "bad.wav"}}) {
+    SCOPED_TRACE(row.name);
+    setka->show();
+    music.unplayable = {"bad.wav"};
+    if (row.list_exists)
+      write_track_list(row.bytes);
+    else
+      std::filesystem::remove(tarv->music_dir + "clublist.txt");
+    errors.clear();
+    enter();
+    EXPECT_EQ(errors.size(), 1u) << "the start's error is reported";
+    EXPECT_TRUE(inclub->visible());
+    EXPECT_TRUE(inclub->close->visible());
+    EXPECT_FALSE(inclub->t_on_end.enabled());
+    EXPECT_FALSE(inclub->fun_timer.enabled());
+    EXPECT_FALSE(inclub->s[0].enabled());
+    // A track that never played is never over: nothing happens however long one stays.
+    clock.advance(60000);
+    EXPECT_TRUE(inclub->visible());
+    EXPECT_EQ(menu->funny->caption(), "50");
+    expect_gain(0);
+    click(*inclub->close);
+    EXPECT_EQ(menu->funny->caption(), "50");
+    EXPECT_EQ(sound.played.back(), "close.wav");
+    expect_visit_over();
+  }
+}
+
+TEST_F(DiscoTest, TheExitAfterAFailedStartGivesItsMoodOnceHoweverOftenItIsClicked) {
+  at_the_door();
+  music.unplayable = {"bad.wav"};
+  write_track_list("bad.wav");
+  enter();
+  ASSERT_EQ(errors.size(), 1u);
+  expect_gain(10);
+  for (int i = 0; i < 3; ++i) click(*inclub->exit);
+  EXPECT_EQ(menu->funny->caption(), "60");
+  EXPECT_EQ(tarv->Fun, 60u);
+  expect_visit_over();
+}
+
+TEST_F(DiscoTest, AFailedStartAfterAGoodVisitStillShowsTheCross) {
+  at_the_door();
+  enter();
+  EXPECT_FALSE(inclub->close->visible());
+  expect_gain(10);
+  click(*inclub->exit);
+  music.unplayable = {"bad.wav"};
+  write_track_list("bad.wav");
+  setka->show();
+  enter();
+  EXPECT_TRUE(inclub->close->visible());
+}
+
+struct BandRow {
+  const char* name;
+  int seconds;
+  bool to_the_end;  // else leaving early
+  int gain;         // -1: the flat's mood cap
+};
+
+class GainBandTest : public DiscoTest, public ::testing::WithParamInterface<BandRow> {};
+
+// The track ends, or the player leaves, after so many whole seconds in the disco.
+TEST_P(GainBandTest, TheGainFollowsTheSecondsSpent) {
+  const BandRow& row = GetParam();
+  config.set("MaxFun", "60");
+  at_the_door("50");
+  enter();
+  ASSERT_TRUE(errors.empty());
+  clock.advance(row.seconds * 1000);
+  const int gain = row.gain < 0 ? static_cast<int>(tarv->MaxFun) : row.gain;
+  expect_gain(gain);
+  if (row.to_the_end) {
+    music.finish();
+    clock.advance(1000);
+  } else {
+    click(*inclub->exit);
+    EXPECT_FALSE(music.playing());
+  }
+  EXPECT_EQ(menu->funny->caption(), std::to_string(50 + gain));
+  EXPECT_EQ(tarv->Fun, static_cast<uint32_t>(50 + gain));
+  expect_visit_over();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, GainBandTest,
+                         ::testing::Values(BandRow{"End0", 0, true, 10}, BandRow{"End5", 5, true, 10},
+                                           BandRow{"End6", 6, true, 20}, BandRow{"End10", 10, true, 20},
+                                           BandRow{"End11", 11, true, 40}, BandRow{"End15", 15, true, 40},
+                                           BandRow{"End16", 16, true, 60}, BandRow{"End20", 20, true, 60},
+                                           BandRow{"End21", 21, true, 80}, BandRow{"End30", 30, true, 80},
+                                           BandRow{"End31", 31, true, 100}, BandRow{"End90", 90, true, 100},
+                                           BandRow{"Early3", 3, false, 10}, BandRow{"Early6", 6, false, 20},
+                                           BandRow{"Early12", 12, false, 40}, BandRow{"Early20", 20, false, 60},
+                                           BandRow{"Early30", 30, false, 80}, BandRow{"Early31", 31, false, -1},
+                                           BandRow{"Early33", 33, false, -1}),
+                         [](const ::testing::TestParamInfo<BandRow>& info) { return std::string(info.param.name); });
+
+class CappedMoodTest : public DiscoTest, public ::testing::WithParamInterface<bool> {};
+
+// The main screen capped the mood caption; the field still holds the old mood.
+TEST_P(CappedMoodTest, TheGainIsAddedToTheMoodOnTheMainScreen) {
+  at_the_door("30");
+  tarv->Fun = 500;
+  enter();
+  clock.advance(3000);
+  expect_gain(10);
+  if (GetParam()) {
+    music.finish();
+    clock.advance(1000);
+  } else {
+    click(*inclub->exit);
+  }
+  EXPECT_EQ(menu->funny->caption(), "40");
+  EXPECT_EQ(tarv->Fun, 40u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CappedMoodTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "TrackEnd" : "LeavingEarly");
+                         });
+
+TEST_F(DiscoTest, EveryVisitCountsFromZeroWithANewTrack) {
+  at_the_door();
+  script_roll(0);
+  enter();
+  const std::string first = played();
+  clock.advance(12000);
+  expect_gain(40);
+  click(*inclub->exit);
+  setka->show();
+  script_roll(1);
+  enter();
+  EXPECT_NE(played(), first);
+  clock.advance(3000);
+  expect_gain(10);
+  click(*inclub->exit);
+  EXPECT_EQ(menu->funny->caption(), "100");
+}
+
+TEST_F(DiscoTest, TheLightsRunTenFramesOfHalfASecondFromHalfASecondAfterEntry) {
+  const std::vector<std::set<int>> frames = {
+      {1, 5, 9},  {2, 6, 10}, {3, 7, 11}, {4, 8},  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+      {4, 7, 10}, {3, 6, 9},  {2, 5, 8},  {1, 11}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+  at_the_door();
+  enter();
+  auto lit = [] {
+    std::set<int> on;
+    for (size_t i = 0; i < inclub->f.size(); ++i)
+      if (inclub->f[i]->visible()) on.insert(static_cast<int>(i) + 1);
+    return on;
+  };
+  clock.advance(499);
+  EXPECT_TRUE(lit().empty());
+  for (size_t step = 0; step < 2 * frames.size(); ++step) {
+    clock.advance(step == 0 ? 1 : 500);
+    EXPECT_EQ(lit(), frames[step % frames.size()]) << "frame " << step;
+  }
+  expect_gain(20);
+  click(*inclub->exit);
+  EXPECT_TRUE(lit().empty());
+}
+
+// The game's own tracks: every one plays, and their lengths reach every band
+// of the end-of-track gain.
+TEST_F(DiscoTest, TheGamesTracksReachEveryBandByTheirLength) {
+  start_game();
+  std::set<int> gains;
+  for (const std::string& name : Tinclub::read_track_list(tarv->music_dir + "clublist.txt")) {
+    const std::string wav = platform::read_file_bytes(tarv->music_dir + name);
+    ASSERT_GT(wav.size(), 44u) << name;
+    auto word = [&](size_t at) {
+      return static_cast<uint32_t>(static_cast<unsigned char>(wav[at]) | static_cast<unsigned char>(wav[at + 1]) << 8 |
+                                   static_cast<unsigned char>(wav[at + 2]) << 16 |
+                                   static_cast<unsigned char>(wav[at + 3]) << 24);
+    };
+    ASSERT_EQ(wav.substr(0, 4), "RIFF") << name;
+    const uint32_t bytes_per_second = word(28);
+    const uint32_t data = word(40);
+    // Whole seconds, as the counter has them when the end is noticed.
+    inclub->elapsed = static_cast<int32_t>(data / bytes_per_second);
+    gains.insert(inclub->gain_for(true));
+    inclub->elapsed = 0;
+  }
+  EXPECT_EQ(gains, (std::set<int>{10, 20, 40, 60, 80, 100}));
+}
+
+}  // namespace
