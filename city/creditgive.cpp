@@ -17,7 +17,7 @@ constexpr char kNoDeadline[] = "----";
 constexpr char kShortOfMoney[] = "Вам не удалось отдать долг банку, потому что Вы не накопили нужной суммы!";
 }  // namespace
 
-Tgive::Tgive() : ui::Window("give", 360, 226) {
+Tgive::Tgive() : ui::Window("give", 360, 240) {
   // Only the title and the texts drag this window, not its background.
   set_drag_handle(false);
   fon = add<platform::Image>("fon", platform::Bounds{0, 0, width(), height()});
@@ -30,17 +30,17 @@ Tgive::Tgive() : ui::Window("give", 360, 226) {
     return label;
   };
   Label1 = text("Label1", {12, 26, 0, 0}, "Здесь вы можете отдать свой долг банку.");
-  lab = text("lab", {12, 46, 336, 34},
+  lab = text("lab", {12, 46, 336, 50},
              "Для этого сначала узнайте информацию о Вашем кредите, а потом нажмите \"Отдать долг\"");
   lab->set_auto_size(false);
   lab->set_word_wrap(true);
-  Label2 = text("Label2", {12, 92, 0, 0}, "Размер Вашего кредита:");
-  size = text("size", {196, 92, 0, 0}, "0");
+  Label2 = text("Label2", {12, 104, 0, 0}, "Размер Вашего кредита:");
+  size = text("size", {196, 104, 0, 0}, "0");
   size->set_font(platform::Font{"Verdana", 13, true, platform::clWhite});
-  Label3 = text("Label3", {12, 112, 0, 0}, "Крайний срок:");
-  srok = text("srok", {196, 112, 0, 0}, kNoDeadline);
+  Label3 = text("Label3", {12, 124, 0, 0}, "Крайний срок:");
+  srok = text("srok", {196, 124, 0, 0}, kNoDeadline);
   srok->set_font(platform::Font{"Verdana", 13, true, kDeadlineGold});
-  ok = add<platform::Image>("ok", platform::Bounds{(width() - 120) / 2, 144, 120, 30});
+  ok = add<platform::Image>("ok", platform::Bounds{(width() - 120) / 2, 156, 120, 30});
   okl = ui::add_caption(*this, "okl", *ok, "Отдать долг");
   buttons_.add(ok, "case", {okl}, [this] { okClick(); });
   buttons_.idle_on_move(*fon);

@@ -118,5 +118,5 @@ QImage bank_floor(const QSize size, double scene_height, std::uint32_t seed) {
 void draw_bank(Output& out) {
   out.image_jpg(QStringLiteral("bank_fon.jpg"), bank_floor({330, 236}, 52, 3103));
   out.image_jpg(QStringLiteral("take_fon.jpg"), bank_floor({470, 290}, 42, 3104));
-  out.image_jpg(QStringLiteral("give_fon.jpg"), bank_floor({360, 226}, 46, 3105));
+  out.image_jpg(QStringLiteral("give_fon.jpg"), bank_floor({360, 240}, 46, 3105));
 }
