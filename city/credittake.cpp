@@ -49,6 +49,7 @@ Ttake::Ttake() : ui::Window("take", 470, 290) {
   Label5 = text("Label5", 12, 114, "Кредит будет взят на срок 6 месяцев.");
   Label6 = text("Label6", 12, 134, "Процентная ставка: 30%");
   Label9 = text("Label9", 12, 154, "Крайний срок:");
+  Label9->set_drag_handle(false);  // the deadline line does not move the form
   srok = add<platform::Label>("srok", platform::Bounds{134, 154, 0, 0}, "_____");
   srok->set_font(platform::Font{"Verdana", 13, true, kDeadlineGold});
   Label7 = text("Label7", 12, 184, "Подпись: ____Тарвен____");
