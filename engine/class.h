@@ -77,6 +77,15 @@ class Ttarv : public platform::Form {
   bool take_from_kopilka(uint32_t n);
   // Pays the price of flat k and moves there.
   void move_home(int32_t k);
+  // The bank: one credit at a time, paid out at once and repaid whole.
+  // The debt is the amount and 30 for each whole hundred of it; the deadline
+  // month is five month names on ("" for a caption that is no month).
+  static uint32_t credit_debt(uint32_t amount);
+  static std::string credit_deadline_month(const std::string& month);
+  // Pays out the credit and records the debt and the deadline.
+  void take_credit(uint32_t amount, const std::string& deadline_month, uint32_t deadline_day);
+  // Takes the whole debt when the money exceeds it; false leaves all as it was.
+  bool repay_credit();
 
   // Computer parts: the purchase into device management's inventories.
   void buy_device(uint32_t price, const std::string& name, const std::string& kind);
