@@ -71,6 +71,10 @@ class Ttarv : public platform::Form {
   void set_max_fun();
   void pay_rent();
 
+  // The sanatorium: a paid month away that restores health and mood and
+  // moves the date one month on.
+  void go_sanatorium();
+
   // Computer parts: the purchase into device management's inventories.
   void buy_device(uint32_t price, const std::string& name, const std::string& kind);
 
