@@ -23,12 +23,12 @@ const std::array<Tksalon::Game, 3> Tksalon::kGames = {{
 
 namespace {
 constexpr int kGameLeft = 27;
-constexpr int kGameTop = 44;
-constexpr int kGamePitch = 48;
+constexpr int kGameTop = 70;
+constexpr int kGamePitch = 46;
 constexpr platform::Bounds kButton{0, 0, 275, 37};
 }  // namespace
 
-Tksalon::Tksalon() : ui::Window("ksalon", 330, 240) {
+Tksalon::Tksalon() : ui::Window("ksalon", 330, 250) {
   fon = add<platform::Image>("fon", platform::Bounds{0, 0, width(), height()});
   ui::make_drag_handle(*fon);
   top = add_title("Компьютерный клуб");
@@ -50,10 +50,11 @@ Tksalon::Tksalon() : ui::Window("ksalon", 330, 240) {
   strategl = captions[1];
   rpg = images[2];
   rpgl = captions[2];
-  change = add<platform::Label>("change", platform::Bounds{12, 196, 306, 32},
+  change = add<platform::Label>("change", platform::Bounds{12, 26, 306, 32},
                                 "Для просмотра свойств наведите на любую из игр.");
   change->set_auto_size(false);
   change->set_word_wrap(true);
+  change->set_alignment(platform::Alignment::Center);
   ui::make_drag_handle(*change);
   buttons_.idle_on_move(*fon);
   buttons_.idle_on_move(*top);

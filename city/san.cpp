@@ -5,7 +5,7 @@
 
 Tsanatory* sanatory = nullptr;
 
-Tsanatory::Tsanatory() : ui::Window("sanatory", 330, 240) {
+Tsanatory::Tsanatory() : ui::Window("sanatory", 330, 280) {
   fon = add<platform::Image>("fon", platform::Bounds{0, 0, width(), height()});
   ui::make_drag_handle(*fon);
   top = add_title("Санаторий");

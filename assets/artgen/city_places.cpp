@@ -20,14 +20,15 @@ void soft_light(QPainter& p, const QPointF& c, double radius, const QColor& colo
   p.fillRect(area, g);
 }
 
-// Black above, the place's hue rising from the bottom edge.
-QImage floor_of(QSize size, double hue) {
+// Black down to the last strip, so the buttons' black corners never show;
+// the place's hue rises in that strip.
+constexpr double kStrip = 48;
+QImage floor_of(QSize size, double hue, double light = 0.13) {
   QImage img = kit::canvas(size);
   QPainter p(&img);
-  QLinearGradient sky(0, 0, 0, size.height());
+  QLinearGradient sky(0, size.height() - kStrip, 0, size.height());
   sky.setColorAt(0.00, QColor(Qt::black));
-  sky.setColorAt(0.70, QColor(Qt::black));
-  sky.setColorAt(1.00, kit::hsl(hue, 0.35, 0.13));
+  sky.setColorAt(1.00, kit::hsl(hue, 0.35, light));
   p.fillRect(QRectF(QPointF(0, 0), size), sky);
   return img;
 }
@@ -83,7 +84,7 @@ QImage computer_club(QSize size) {
 }
 
 QImage sanatorium(QSize size) {
-  QImage img = floor_of(size, 185);
+  QImage img = floor_of(size, 200, 0.20);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   kit::Dice dice(3108);
@@ -102,7 +103,7 @@ QImage sanatorium(QSize size) {
     pine.lineTo(x + tall * 0.28, h - 8 - tall);
     pine.lineTo(x + tall * 0.56, h - 8);
     pine.closeSubpath();
-    p.fillPath(pine, kit::hsl(165, 0.35, 0.10));
+    p.fillPath(pine, kit::hsl(170, 0.30, 0.04));
   }
   for (int i = 0; i < 4; ++i)  // the moon's path on the water
     p.fillRect(QRectF(size.width() - 44 + i * 3, h - 6 + i * 1.5, 20 - i * 6, 0.8), kit::hsl(48, 0.5, 0.7, 0.5));
@@ -113,6 +114,6 @@ QImage sanatorium(QSize size) {
 
 void draw_city_places(Output& out) {
   out.image_jpg(QStringLiteral("apteka_fon.jpg"), pharmacy({330, 220}));
-  out.image_jpg(QStringLiteral("ksalon_fon.jpg"), computer_club({330, 240}));
-  out.image_jpg(QStringLiteral("sanatory_fon.jpg"), sanatorium({330, 240}));
+  out.image_jpg(QStringLiteral("ksalon_fon.jpg"), computer_club({330, 250}));
+  out.image_jpg(QStringLiteral("sanatory_fon.jpg"), sanatorium({330, 280}));
 }
