@@ -55,7 +55,12 @@ void Ttarv::add_xp(uint32_t n) {
   write_log("Добавление опыта...");
 }
 
-void Ttarv::pause_game() { menu->stop_timers(); }
+void Ttarv::pause_game() {
+  menu->stop_timers();
+  // Away from the main screen a game message box must not start the clock
+  // again when it closes (after a stay the clock ran on in the city).
+  if (!menu->visible()) OnGame = false;
+}
 void Ttarv::resume_game() { menu->start_timers(); }
 
 void Ttarv::end_game() {

@@ -86,6 +86,9 @@ class Ttarv : public platform::Form {
   void take_credit(uint32_t amount, const std::string& deadline_month, uint32_t deadline_day);
   // Takes the whole debt when the money exceeds it; false leaves all as it was.
   bool repay_credit();
+  // The sanatorium: a paid month away that restores health and mood and
+  // moves the date one month on.
+  void go_sanatorium();
 
   // Computer parts: the purchase into device management's inventories.
   void buy_device(uint32_t price, const std::string& name, const std::string& kind);

@@ -60,6 +60,13 @@ bool salary_due(uint32_t pay_day, uint32_t new_day, bool turns_month) {
   return pay_day == new_day && pay_day != 1;
 }
 
+// The index of a month caption; -1 for a caption that is no month.
+int32_t month_index(const std::string& month) {
+  for (size_t i = 0; i < kMonths.size(); ++i)
+    if (month == kMonths[i].name) return static_cast<int32_t>(i);
+  return -1;
+}
+
 void next_weekday(Tmenu& screen) {
   tarv->Nday += 1;
   screen.dow->set_caption(std::string(kWeekdays[static_cast<size_t>(wrap(tarv->Nday, 7))]));
@@ -114,4 +121,27 @@ void Tmenu::ttimeTimer() {
   tarv->Money = live::read_int(*money) + tarv->St;
   live::write(*money, tarv->Money);
   tarv->pay_rent();
+}
+
+void Tmenu::skip_month() {
+  const uint32_t day_number = live::read_int(*day);
+  const std::string old_month = month->caption();
+  const int32_t shown = month_index(old_month);
+  const int32_t next = wrap((shown >= 0 ? shown : tarv->Nmonth) + 1, 12);
+  const MonthInfo& to = kMonths[static_cast<size_t>(next)];
+  // Counting from the index the next month end turns to the month after this
+  // one, and the roll-over day is the new month's, so the 29th to 31st of a
+  // longer month still reach its end.
+  tarv->Nmonth = next;
+  tarv->Mday = to.roll_over;
+  const uint32_t last_day = static_cast<uint32_t>(to.roll_over - 1);
+  live::write(*day, day_number < last_day ? day_number : last_day);
+  month->set_caption(std::string(to.name));
+  // The year turns on the way into January, and on the way out of a January
+  // whose first ordinary day has not come yet; either way the day step must
+  // not turn it again this January.
+  if (to.name == "Январь" || (old_month == "Январь" && !newYearDone)) {
+    live::write(*year, static_cast<uint32_t>(platform::str_to_int(year->caption())) + 1);
+    newYearDone = true;
+  }
 }

@@ -22,6 +22,9 @@ class Tmenu : public ui::Window {
   // The mood picture by the mood value, and the mood caption lowered to the cap.
   void show_mood();
   void cap_mood();
+  // A month away: the same day of the next month (its last day when it is
+  // shorter), with the day step's own indices kept in step.
+  void skip_month();
   // The idle picture into every button and quick icon.
   void reset_buttons();
   // The university curriculum by the academic year, and its timer.

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     draw_piggy_and_agency(out);
     draw_disco(out);
     draw_bank(out);
+    draw_city_places(out);
   }
   for (const QString& failure : out.failures()) std::fprintf(stderr, "artgen: %s\n", qPrintable(failure));
   return out.failures().isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
