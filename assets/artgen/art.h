@@ -11,3 +11,4 @@ void draw_boxes(Output& out);        // shaped message boxes and their icon
 void draw_background(Output& out);   // the main screen's evening city
 void draw_backdrops(Output& out);    // the skyline floors of small windows
 void draw_logo(Output& out);         // the logos of the main menu and the information window
+void draw_city_map(Output& out);     // the city map, its dark sign plates, the car windows

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     draw_background(out);
     draw_backdrops(out);
     draw_logo(out);
+    draw_city_map(out);
   }
   for (const QString& failure : out.failures()) std::fprintf(stderr, "artgen: %s\n", qPrintable(failure));
   return out.failures().isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
