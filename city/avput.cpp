@@ -23,11 +23,11 @@ Tavpath::Tavpath() : ui::Window("avpath", 271, 154) {
   ui::make_drag_handle(*fon);
   top = add_title("Авто рынок");
   close = add_cross(ui::Cross::Latin, back_to([] { return travel; }));
-  can = add<platform::Image>("can", platform::Bounds{kButtonLeft, 34, kButtonSize.width, kButtonSize.height});
-  car = add<platform::Image>("car", platform::Bounds{kButtonLeft, 80, kButtonSize.width, kButtonSize.height});
+  can = add<platform::Image>("can", platform::Bounds{kButtonLeft, 26, kButtonSize.width, kButtonSize.height});
+  car = add<platform::Image>("car", platform::Bounds{kButtonLeft, 70, kButtonSize.width, kButtonSize.height});
   canl = ui::add_caption(*this, "canl", *can, "Обучение на права");
   carl = ui::add_caption(*this, "carl", *car, "Покупка автомобиля");
-  a = add<platform::Label>("a", platform::Bounds{0, 124, width(), 16}, "Вам должно быть не меньше 18 лет");
+  a = add<platform::Label>("a", platform::Bounds{0, 113, width(), 16}, "Вам должно быть не меньше 18 лет");
   a->set_auto_size(false);
   a->set_alignment(platform::Alignment::Center);
   ui::make_drag_handle(*a);

@@ -185,11 +185,11 @@ QImage road_scene(const QSize size, std::uint32_t seed, double road_height) {
 
 // The market's yard: the road with a row of cars for sale.
 QImage market_background() {
-  QImage img = road_scene(QSize(271, 154), 2007, 30);
+  QImage img = road_scene(QSize(271, 154), 2007, 18);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor paints[] = {kit::hsl(0, 0.55, 0.35), kit::hsl(210, 0.55, 0.35), kit::hsl(45, 0.60, 0.38)};
-  for (int i = 0; i < 3; ++i) car(p, QPointF(8 + i * 90, 130), 0.7, paints[i]);
+  for (int i = 0; i < 3; ++i) car(p, QPointF(14 + i * 90, 138), 0.6, paints[i]);
   return img;
 }
 
