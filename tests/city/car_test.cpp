@@ -74,9 +74,9 @@ const MarketCase kMarketCases[] = {
     {"PurchaseWithALicence", "2008", "1", false, true, false},
 };
 
-using MarketTest = shell::ShellTableTest<MarketCase>;
+using CarMarketTest = shell::ShellTableTest<MarketCase>;
 
-TEST_P(MarketTest, OffersWhatTheYearAndTheLicenceAllow) {
+TEST_P(CarMarketTest, OffersWhatTheYearAndTheLicenceAllow) {
   const MarketCase& c = GetParam();
   config.set("CanCar", c.licence);
   script_roll(0);
@@ -92,7 +92,7 @@ TEST_P(MarketTest, OffersWhatTheYearAndTheLicenceAllow) {
   EXPECT_EQ(avpath->a->visible(), c.notice);
 }
 
-INSTANTIATE_TEST_SUITE_P(CarMarket, MarketTest, ::testing::ValuesIn(kMarketCases), shell::row_name<MarketCase>);
+INSTANTIATE_TEST_SUITE_P(CarMarket, CarMarketTest, ::testing::ValuesIn(kMarketCases), shell::row_name<MarketCase>);
 
 // The fee follows the money rule: money equal to it is refused.
 struct FeeCase {
@@ -107,9 +107,9 @@ const FeeCase kFeeCases[] = {
     {"OneRoubleMoreStartsAndLeavesOne", 1, true},
 };
 
-class FeeTest : public CarTest, public ::testing::WithParamInterface<FeeCase> {};
+class SchoolFeeTest : public CarTest, public ::testing::WithParamInterface<FeeCase> {};
 
-TEST_P(FeeTest, StartingTheCourse) {
+TEST_P(SchoolFeeTest, StartingTheCourse) {
   const FeeCase& c = GetParam();
   start(std::to_string(fee() + c.above_fee + Ttravel::kFare));
   to_school();
@@ -122,7 +122,7 @@ TEST_P(FeeTest, StartingTheCourse) {
   EXPECT_FALSE(canCar->timer.enabled());  // the clock starts it, on the main screen
 }
 
-INSTANTIATE_TEST_SUITE_P(DrivingSchool, FeeTest, ::testing::ValuesIn(kFeeCases), shell::row_name<FeeCase>);
+INSTANTIATE_TEST_SUITE_P(DrivingSchool, SchoolFeeTest, ::testing::ValuesIn(kFeeCases), shell::row_name<FeeCase>);
 
 // The course advances one day per tick of the running clock only: not in the
 // city, not while a game message is open. A second start charges again and

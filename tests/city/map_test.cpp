@@ -61,14 +61,14 @@ const DoorCase kDoorCases[] = {
     {"EstateAgency", 8, "home", "Поездка в агенство недвижимости...", true},
 };
 
-class DoorTest : public MapTest, public ::testing::WithParamInterface<DoorCase> {
+class MapDoorTest : public MapTest, public ::testing::WithParamInterface<DoorCase> {
  protected:
   platform::Form& place() { return *Ttravel::kDoors[GetParam().door].place(); }
 };
 
 // Sixteen roubles are refused (the last rouble is never spent), seventeen
 // pay the fare and leave one. The sanatorium's trip is free either way.
-TEST_P(DoorTest, ByFareSixteenRoublesStayOnTheMapSeventeenGo) {
+TEST_P(MapDoorTest, ByFareSixteenRoublesStayOnTheMapSeventeenGo) {
   const DoorCase& c = GetParam();
   open_map("16");
   ASSERT_EQ(place().name(), c.place);
@@ -94,7 +94,7 @@ TEST_P(DoorTest, ByFareSixteenRoublesStayOnTheMapSeventeenGo) {
 
 // A car makes every paid door free, for one point of experience; the
 // caption is clicked this time, which is the same as the picture.
-TEST_P(DoorTest, ByCarNoMoneyIsNeeded) {
+TEST_P(MapDoorTest, ByCarNoMoneyIsNeeded) {
   const DoorCase& c = GetParam();
   config.set("Car", "1");
   open_map("0");
@@ -107,7 +107,7 @@ TEST_P(DoorTest, ByCarNoMoneyIsNeeded) {
   EXPECT_EQ(sound.played.back(), "click.wav");
 }
 
-INSTANTIATE_TEST_SUITE_P(Travel, DoorTest, ::testing::ValuesIn(kDoorCases), shell::row_name<DoorCase>);
+INSTANTIATE_TEST_SUITE_P(Travel, MapDoorTest, ::testing::ValuesIn(kDoorCases), shell::row_name<DoorCase>);
 
 // Every door of the table is on the map, in its order, as its caption says.
 TEST_F(MapTest, DoorsStandTopToBottomWithLimeCaptions) {
