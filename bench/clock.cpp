@@ -6,6 +6,7 @@
 
 #include "app/windows.h"
 #include "bench/support.h"
+#include "city/ccar.h"
 #include "engine/class.h"
 #include "engine/live.h"
 #include "platform/application.h"
@@ -25,6 +26,11 @@ void BM_OneGameYear(benchmark::State& state) {
     tarv->player_name = "Тест";
     // The six paid courses run side by side and end within the year.
     for (const Tmenu::Course& course : Tmenu::kCourses) menu->*course.on = true;
+    // The driving course runs to its end; the car's accident is rolled daily.
+    canCar->pos->set_visible(true);
+    canCar->pos->set_progress(1);
+    canCar->learning = 1;
+    tarv->Car = true;
     menu->show();
     // Mood, health and money that last the whole year, so the game never ends.
     tarv->Fun = tarv->Health = 1000000;
@@ -42,10 +48,15 @@ void BM_OneGameYear(benchmark::State& state) {
 
     state.PauseTiming();
     const bool ended = platform::app().terminated();
+    const bool licensed = tarv->CanCar;
     platform::app().destroy_forms();
     s = platform::Services{};
     if (ended) {
       state.SkipWithError("the game ended during the year");
+      break;
+    }
+    if (!licensed) {
+      state.SkipWithError("the driving course did not end");
       break;
     }
     state.ResumeTiming();

@@ -112,6 +112,32 @@ class ProgressBar : public Control {
   Color bar_color_ = clNavy;
 };
 
+// A gauge of the pie kind: a disc whose slice from twelve o'clock grows
+// clockwise with the progress, from min (empty) to max (full).
+class Gauge : public Control {
+ public:
+  Gauge(Form& owner, std::string name, Bounds bounds, int min = 0, int max = 100);
+
+  int progress() const { return progress_; }
+  void set_progress(int progress);
+  int min() const { return min_; }
+  int max() const { return max_; }
+  // The share done, 0 to 100, as the gauge shows it.
+  int percent() const;
+  void set_back_color(Color color);
+  void set_fore_color(Color color);
+  Color back_color() const { return back_color_; }
+  Color fore_color() const { return fore_color_; }
+
+ private:
+  void refresh();
+  int min_;
+  int max_;
+  int progress_;
+  Color back_color_ = clNavy;
+  Color fore_color_ = clLime;
+};
+
 // A raised plate with a centred caption.
 class Panel : public Control {
  public:

@@ -8,8 +8,9 @@
 #include "platform/form.h"
 
 namespace platform {
+class Gauge;
 class ProgressBar;
-}
+}  // namespace platform
 
 // Drives controls the way a player does, through the toolkit's own events.
 namespace platform::testing {
@@ -56,6 +57,8 @@ bool close_toolkit_boxes();
 std::string shown_text(const Control& control);
 // The position the bar's widget draws.
 int shown_position(const ProgressBar& bar);
+// The colour the gauge's widget draws at a point of it.
+Color shown_color(const Gauge& gauge, int x, int y);
 bool frameless(const Form& form);
 // True when the point of the window is part of its shape (every point of an unshaped window).
 bool shape_covers(const Form& form, int x, int y);

@@ -24,7 +24,6 @@ const Family families[] = {
     {"case", 120, 30, 130, 0.55},      // registration, instructions, credit forms: mint
     {"mes", 70, 30, 325, 0.60, true},  // message boxes: rose
     {"vk", 150, 40, 175, 0.60},        // character sheet (room for a two-line caption): teal
-    {"bnk", 300, 35, 75, 0.60},        // city map and bank (captions black at run time): spring green
     {"farm", 275, 37, 24, 0.85},       // courses, city shops, hardware departments: apricot
     {"ctrl", 220, 30, 265, 0.55},      // computer and device management: lavender
     {"xt", 300, 35, 2, 0.70},          // leaving the bank: coral
