@@ -10,6 +10,9 @@ namespace platform {
 class Label;
 }
 
+// The seven kinds of computer part, each with its inventory.
+enum class DeviceKind { Mboard, Processor, Ram, Video, Modem, Hdd, Monitor };
+
 // The game state: every field of a running game that is not a caption of the
 // main screen or a list of another window, the data-file loader, the event
 // log and the shared actions. One instance, `tarv`, never shown.
@@ -90,8 +93,9 @@ class Ttarv : public platform::Form {
   // moves the date one month on.
   void go_sanatorium();
 
-  // Computer parts: the purchase into device management's inventories.
-  void buy_device(uint32_t price, const std::string& name, const std::string& kind);
+  // Computer parts: the purchase into device management's inventories. The
+  // kind is a type, so no unknown kind can take the money.
+  void buy_device(uint32_t price, const std::string& name, DeviceKind kind);
 
   // The advanced skills of the advanced-skills window: one segment on a row,
   // and n experience points on a row.

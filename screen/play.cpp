@@ -250,12 +250,12 @@ void Tmenu::FormKeyDown(const platform::KeyEvent& e) {
     struct Part {
       uint32_t price;
       std::string Ttarv::*name;
-      const char* kind;
+      DeviceKind kind;
     };
     static const Part kKit[] = {
-        {2400, &Ttarv::Hdd2, "винчестер"}, {1780, &Ttarv::Mb1i, "материнская плата"},
-        {4000, &Ttarv::Mon1, "монитор"},   {2100, &Ttarv::Pr1i, "процессор"},
-        {680, &Ttarv::Ram1, "озу"},        {3400, &Ttarv::Vid1g, "видео"},
+        {2400, &Ttarv::Hdd2, DeviceKind::Hdd},     {1780, &Ttarv::Mb1i, DeviceKind::Mboard},
+        {4000, &Ttarv::Mon1, DeviceKind::Monitor}, {2100, &Ttarv::Pr1i, DeviceKind::Processor},
+        {680, &Ttarv::Ram1, DeviceKind::Ram},      {3400, &Ttarv::Vid1g, DeviceKind::Video},
     };
     for (const Part& part : kKit) tarv->buy_device(part.price, tarv->*part.name, part.kind);
   }
