@@ -138,7 +138,9 @@ class Gauge : public Control {
   Color fore_color_ = clLime;
 };
 
-// A raised plate with a centred caption.
+enum class Bevel { Raised, Sunken };
+
+// A raised plate with a centred caption; sunken, it frames a static heading.
 class Panel : public Control {
  public:
   Panel(Form& owner, std::string name, Bounds bounds, std::string caption);
@@ -147,12 +149,15 @@ class Panel : public Control {
   void set_caption(const std::string& caption);
   void set_color(Color color);
   void set_font(const Font& font);
+  Bevel bevel() const { return bevel_; }
+  void set_bevel(Bevel bevel);
 
  private:
   void refresh();
   std::string caption_;
   Color color_ = clNavy;
   Font font_;
+  Bevel bevel_ = Bevel::Raised;
 };
 
 // An ordinary push button of the desktop's own look: a click (or Space while

@@ -212,10 +212,13 @@ Panel::Panel(Form& owner, std::string name, Bounds bounds, std::string caption)
   auto* w = new LabelWidget(*this, owner.peer()->widget.get());
   w->setTextFormat(Qt::PlainText);
   w->setAlignment(Qt::AlignCenter);
-  w->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  w->setLineWidth(2);
   w->setAutoFillBackground(true);
   attach(std::make_unique<ControlPeer>(w));
+  refresh();
+}
+
+void Panel::set_bevel(Bevel bevel) {
+  bevel_ = bevel;
   refresh();
 }
 
@@ -236,6 +239,13 @@ void Panel::refresh() {
   auto* w = static_cast<QLabel*>(peer()->widget.data());
   if (!w) return;
   w->setText(QString::fromStdString(caption_));
+  if (bevel_ == Bevel::Raised) {
+    w->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    w->setLineWidth(2);
+  } else {
+    w->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    w->setLineWidth(1);
+  }
   style(w, color_, font_, QPalette::Window, QPalette::WindowText);
 }
 
