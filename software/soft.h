@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls.h"
 #include "ui/window.h"
 
 // Installing and removing programs.
@@ -9,6 +10,8 @@ class Tsoftset : public ui::Window {
 
   platform::Label* top;
   platform::Label* close;
+  // The installed programs.
+  platform::ListBox* seted;
 };
 
 extern Tsoftset* softset;

@@ -14,7 +14,8 @@ void draw_logo(Output& out);         // the logos of the main menu and the infor
 
 // The piggy bank's windows and the estate agency.
 void draw_piggy_and_agency(Output& out);
-void draw_disco(Output& out);        // the night club's door, the disco's hall and lamps
-void draw_bank(Output& out);         // the floors of the bank's three windows
-void draw_city_places(Output& out);  // floors of the pharmacy, the computer club and the sanatorium
-void draw_city_map(Output& out);     // the city map, its dark sign plates, the car windows
+void draw_disco(Output& out);             // the night club's door, the disco's hall and lamps
+void draw_bank(Output& out);              // the floors of the bank's three windows
+void draw_city_places(Output& out);       // floors of the pharmacy, the computer club and the sanatorium
+void draw_city_map(Output& out);          // the city map, its dark sign plates, the car windows
+void draw_computer_windows(Output& out);  // the floors of the computer window and the developer's note
