@@ -12,6 +12,8 @@ constexpr int kButtonHeight = 37;
 }  // namespace
 
 Department::Department(const Table& table) : ui::Window(table.name, table.width, table.height), table_(table) {
+  fon = add<platform::Image>("fon", platform::Bounds{0, 0, width(), height()});
+  ui::make_drag_handle(*fon);
   top = add_title(table.title, table.title_name);
   close = add_cross(ui::Cross::Latin, back_to([] { return devsel; }));
   for (size_t i = 0; i < table.slots.size(); ++i) {
@@ -29,12 +31,14 @@ Department::Department(const Table& table) : ui::Window(table.name, table.width,
   }
   // The pointer leaving the buttons for the background or the title idles them all.
   buttons_.idle_on_move(*this);
+  buttons_.idle_on_move(*fon);
   buttons_.idle_on_move(*top);
   on_show = [this] { write_captions(); };
 }
 
 void Department::FormCreate() {
   set_double_buffered(true);
+  fon->load(tarv->images_dir + table_.name + "_fon.jpg");
   buttons_.reset();
 }
 

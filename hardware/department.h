@@ -48,6 +48,7 @@ class Department : public ui::Window {
     platform::Label* label;
   };
   std::vector<Row> rows;
+  platform::Image* fon;  // the shop floor under the buttons
   platform::Label* top;
   platform::Label* close;
 
