@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // Hard disk department.
-class Thshop : public ui::Window {
+class Thshop : public Department {
  public:
   Thshop();
 
-  platform::Label* Label1;
-  platform::Label* close;
+  // Its title label keeps the name it has always had.
+  platform::Label*& Label1 = top;
 };
 
 extern Thshop* hshop;

@@ -1,10 +1,28 @@
 #include "hardware/mbs.h"
 
-#include "hardware/dsel.h"
-
 Tmbshop* mbshop = nullptr;
 
-Tmbshop::Tmbshop() : ui::Window("mbshop", 289, 189) {
-  top = add_title("Отдел материнских плат Intel");
-  close = add_cross(ui::Cross::Latin, back_to([] { return devsel; }));
-}
+namespace {
+
+const Department::Table kTable{
+    .name = "mbshop",
+    .title = "Отдел материнских плат Intel",
+    .title_name = "top",
+    .width = 289,
+    .height = 189,
+    .image_left = 8,
+    .prefix = "mb",
+    .stem = "farm",
+    .caption_color = platform::clBlack,
+    .kind = DeviceKind::Mboard,
+    .slots =
+        {
+            {&Ttarv::Mb1i, &Ttarv::Mb1ic, false},
+            {&Ttarv::Mb2i, &Ttarv::Mb2ic, false},
+            {&Ttarv::Mb3i, &Ttarv::Mb3ic, true},
+        },
+};
+
+}  // namespace
+
+Tmbshop::Tmbshop() : Department(kTable) {}

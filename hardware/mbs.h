@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // Intel motherboard department.
-class Tmbshop : public ui::Window {
+class Tmbshop : public Department {
  public:
   Tmbshop();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tmbshop* mbshop;

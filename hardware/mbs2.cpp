@@ -1,10 +1,28 @@
 #include "hardware/mbs2.h"
 
-#include "hardware/dsel.h"
-
 Tmbshop2* mbshop2 = nullptr;
 
-Tmbshop2::Tmbshop2() : ui::Window("mbshop2", 289, 189) {
-  top = add_title("Отдел материнских плат AMD");
-  close = add_cross(ui::Cross::Latin, back_to([] { return devsel; }));
-}
+namespace {
+
+const Department::Table kTable{
+    .name = "mbshop2",
+    .title = "Отдел материнских плат AMD",
+    .title_name = "top",
+    .width = 289,
+    .height = 189,
+    .image_left = 8,
+    .prefix = "mb",
+    .stem = "farm",
+    .caption_color = platform::clBlack,
+    .kind = DeviceKind::Mboard,
+    .slots =
+        {
+            {&Ttarv::Mb1a, &Ttarv::Mb1ac, false},
+            {&Ttarv::Mb2a, &Ttarv::Mb2ac, true},
+            {&Ttarv::Mb3a, &Ttarv::Mb3ac, true},
+        },
+};
+
+}  // namespace
+
+Tmbshop2::Tmbshop2() : Department(kTable) {}

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // AMD motherboard department.
-class Tmbshop2 : public ui::Window {
+class Tmbshop2 : public Department {
  public:
   Tmbshop2();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tmbshop2* mbshop2;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // Modem department.
-class Tmdshop : public ui::Window {
+class Tmdshop : public Department {
  public:
   Tmdshop();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tmdshop* mdshop;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // LCD monitor department.
-class Tmnshop : public ui::Window {
+class Tmnshop : public Department {
  public:
   Tmnshop();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tmnshop* mnshop;

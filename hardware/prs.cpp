@@ -1,10 +1,29 @@
 #include "hardware/prs.h"
 
-#include "hardware/dsel.h"
-
 Tprshop* prshop = nullptr;
 
-Tprshop::Tprshop() : ui::Window("prshop", 337, 264) {
-  top = add_title("Отдел процессоров AMD");
-  close = add_cross(ui::Cross::Latin, back_to([] { return devsel; }));
-}
+namespace {
+
+const Department::Table kTable{
+    .name = "prshop",
+    .title = "Отдел процессоров AMD",
+    .title_name = "top",
+    .width = 337,
+    .height = 264,
+    .image_left = 32,
+    .prefix = "pr",
+    .stem = "farm",
+    .caption_color = platform::clBlack,
+    .kind = DeviceKind::Processor,
+    .slots =
+        {
+            {&Ttarv::Pr1a, &Ttarv::Pr1ac, false},
+            {&Ttarv::Pr2a, &Ttarv::Pr2ac, false},
+            {&Ttarv::Pr3a, &Ttarv::Pr3ac, true},
+            {&Ttarv::Pr4a, &Ttarv::Pr4ac, true},
+        },
+};
+
+}  // namespace
+
+Tprshop::Tprshop() : Department(kTable) {}

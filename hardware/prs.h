@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // AMD processor department.
-class Tprshop : public ui::Window {
+class Tprshop : public Department {
  public:
   Tprshop();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tprshop* prshop;

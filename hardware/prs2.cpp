@@ -1,10 +1,29 @@
 #include "hardware/prs2.h"
 
-#include "hardware/dsel.h"
-
 Tprshop2* prshop2 = nullptr;
 
-Tprshop2::Tprshop2() : ui::Window("prshop2", 337, 264) {
-  top = add_title("Отдел процессоров Intel");
-  close = add_cross(ui::Cross::Latin, back_to([] { return devsel; }));
-}
+namespace {
+
+const Department::Table kTable{
+    .name = "prshop2",
+    .title = "Отдел процессоров Intel",
+    .title_name = "top",
+    .width = 337,
+    .height = 264,
+    .image_left = 32,
+    .prefix = "pr",
+    .stem = "farm",
+    .caption_color = platform::clBlack,
+    .kind = DeviceKind::Processor,
+    .slots =
+        {
+            {&Ttarv::Pr1i, &Ttarv::Pr1ic, false},
+            {&Ttarv::Pr2i, &Ttarv::Pr2ic, false},
+            {&Ttarv::Pr3i, &Ttarv::Pr3ic, true},
+            {&Ttarv::Pr4i, &Ttarv::Pr4ic, true},
+        },
+};
+
+}  // namespace
+
+Tprshop2::Tprshop2() : Department(kTable) {}

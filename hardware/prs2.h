@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // Intel processor department.
-class Tprshop2 : public ui::Window {
+class Tprshop2 : public Department {
  public:
   Tprshop2();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tprshop2* prshop2;

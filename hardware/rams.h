@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
-// RAM department.
-class Trshop : public ui::Window {
+// Memory department.
+class Trshop : public Department {
  public:
   Trshop();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Trshop* rshop;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // NVidia video card department.
-class Tvshop : public ui::Window {
+class Tvshop : public Department {
  public:
   Tvshop();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tvshop* vshop;

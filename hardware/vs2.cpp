@@ -1,10 +1,29 @@
 #include "hardware/vs2.h"
 
-#include "hardware/dsel.h"
-
 Tvshop2* vshop2 = nullptr;
 
-Tvshop2::Tvshop2() : ui::Window("vshop2", 289, 236) {
-  top = add_title("Отдел видео карт ATI");
-  close = add_cross(ui::Cross::Latin, back_to([] { return devsel; }));
-}
+namespace {
+
+const Department::Table kTable{
+    .name = "vshop2",
+    .title = "Отдел видео карт ATI",
+    .title_name = "top",
+    .width = 289,
+    .height = 236,
+    .image_left = 8,
+    .prefix = "v",
+    .stem = "farm",
+    .caption_color = platform::clBlack,
+    .kind = DeviceKind::Video,
+    .slots =
+        {
+            {&Ttarv::Vid1a, &Ttarv::Vid1ac, false},
+            {&Ttarv::Vid2a, &Ttarv::Vid2ac, false},
+            {&Ttarv::Vid3a, &Ttarv::Vid3ac, true},
+            {&Ttarv::Vid4a, &Ttarv::Vid4ac, true},
+        },
+};
+
+}  // namespace
+
+Tvshop2::Tvshop2() : Department(kTable) {}

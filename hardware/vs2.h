@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // ATI video card department.
-class Tvshop2 : public ui::Window {
+class Tvshop2 : public Department {
  public:
   Tvshop2();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tvshop2* vshop2;

@@ -1,0 +1,67 @@
+#include "hardware/department.h"
+
+#include "hardware/dsel.h"
+
+namespace {
+
+constexpr int kFirstButtonTop = 40;
+constexpr int kButtonStep = 48;
+constexpr int kButtonWidth = 275;
+constexpr int kButtonHeight = 37;
+
+}  // namespace
+
+Department::Department(const Table& table) : ui::Window(table.name, table.width, table.height), table_(table) {
+  fon = add<platform::Image>("fon", platform::Bounds{0, 0, width(), height()});
+  ui::make_drag_handle(*fon);
+  top = add_title(table.title, table.title_name);
+  close = add_cross(ui::Cross::Latin, back_to([] { return devsel; }));
+  for (size_t i = 0; i < table.slots.size(); ++i) {
+    const std::string name = table.prefix + std::to_string(i + 1);
+    const int button_top = kFirstButtonTop + static_cast<int>(i) * kButtonStep;
+    auto* image =
+        add<platform::Image>(name, platform::Bounds{table.image_left, button_top, kButtonWidth, kButtonHeight});
+    image->set_auto_size(true);
+    auto* label = ui::add_caption(*this, name + "l", *image, "", table.caption_color);
+    const bool shown = !table.slots[i].hidden;
+    image->set_visible(shown);
+    label->set_visible(shown);
+    buttons_.add(image, table.stem, {label}, [this, i] { buy(i); });
+    rows.push_back({image, label});
+  }
+  // The pointer leaving the buttons for the background or the title idles them all.
+  buttons_.idle_on_move(*this);
+  buttons_.idle_on_move(*fon);
+  buttons_.idle_on_move(*top);
+  on_show = [this] { write_captions(); };
+}
+
+void Department::FormCreate() {
+  set_double_buffered(true);
+  fon->load(tarv->images_dir + table_.name + "_fon.jpg");
+  buttons_.reset();
+}
+
+std::string Department::slot_caption(const std::string& name, uint32_t price) {
+  return name + " - " + std::to_string(static_cast<int32_t>(price)) + "p.";
+}
+
+// Hidden slots too: one revealed later shows the catalogue without a reshow.
+void Department::write_captions() {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Slot& slot = table_.slots[i];
+    rows[i].label->set_caption(slot_caption(tarv->*slot.name, tarv->*slot.price));
+  }
+}
+
+void Department::reveal(size_t slot) {
+  if (slot == 0 || slot > rows.size()) return;
+  rows[slot - 1].image->set_visible(true);
+  rows[slot - 1].label->set_visible(true);
+}
+
+// The price charged is the one the caption shows, read at the click.
+void Department::buy(size_t index) {
+  const Slot& slot = table_.slots[index];
+  tarv->buy_device(tarv->*slot.price, tarv->*slot.name, table_.kind);
+}
