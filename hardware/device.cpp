@@ -20,8 +20,9 @@ constexpr platform::Bounds kEject{400, 56, 220, 30};
 constexpr int kRowTop = 96;
 constexpr int kRowPitch = 16;
 constexpr int kCaptionLeft = 312;
-constexpr int kValueLeft = 384;
-constexpr int kRamValueLeft = 400;
+// Clear of the captions' text in our font.
+constexpr int kValueLeft = 400;
+constexpr int kRamValueLeft = 416;
 
 struct PageSpec {
   const char* caption;
@@ -115,12 +116,15 @@ platform::Bounds on_sheet(const platform::PageControl& pages, platform::Bounds b
 }  // namespace
 
 Tdevset::Tdevset() : ui::Window("devset", 715, 313) {
+  fon = add<platform::Image>("fon", platform::Bounds{0, 0, width(), height()});
+  ui::make_drag_handle(*fon);
   top = add_title("Управление устройствами");
   close = add_cross(ui::Cross::Latin, back_to([] { return comp; }));
   lists = add<platform::PageControl>("lists", platform::Bounds{8, 24, 705, 289});
   ui::make_drag_handle(*lists);
   add_pages();
   buttons_.idle_on_move(*this);
+  buttons_.idle_on_move(*fon);
   buttons_.idle_on_move(*top);
   buttons_.idle_on_move(*lists);
 }
@@ -168,6 +172,7 @@ void Tdevset::FormCreate() {
   // them saying "нет" over the slots the data file filled.
   tarv->update_devices();
   buttons_.reset();
+  fon->load(tarv->images_dir + "devset_fon.jpg");
 }
 
 namespace {

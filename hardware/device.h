@@ -26,6 +26,7 @@ class Tdevset : public ui::Window {
   void mngetClick();
   void mnejectClick();
 
+  platform::Image* fon;
   platform::Label* top;
   platform::Label* close;
   platform::PageControl* lists;
