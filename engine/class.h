@@ -96,6 +96,19 @@ class Ttarv : public platform::Form {
   // Computer parts: the purchase into device management's inventories. The
   // kind is a type, so no unknown kind can take the money.
   void buy_device(uint32_t price, const std::string& name, DeviceKind kind);
+  // The installed computer. Both windows' slot displays follow the fields
+  // after every action; the installs answer true when the part is in its
+  // slot. Names are taken by value: they often come from a list that the
+  // action itself changes.
+  void update_devices();
+  void remove_devices();
+  bool set_mboard(std::string name);
+  bool set_processor(std::string name, bool amd, bool intel);
+  bool set_ram(std::string name);
+  bool set_video(std::string name);
+  bool set_hdd(std::string name);
+  bool set_modem(std::string name);
+  bool set_monitor(std::string name);
 
   // The advanced skills of the advanced-skills window: one segment on a row,
   // and n experience points on a row.

@@ -176,6 +176,42 @@ class Button : public Control {
   Font font_;
 };
 
+// Tabs over pages: a row of tab buttons along the top and the sheet below
+// them. The controls of a page are the window's own, put on the page; only
+// the active page's controls are visible.
+class PageControl : public Control {
+ public:
+  static constexpr int kTabHeight = 24;
+
+  PageControl(Form& owner, std::string name, Bounds bounds);
+
+  int add_page(const std::string& caption);
+  void put_on_page(int page, Control& control);
+  int page_count() const { return static_cast<int>(pages_.size()); }
+  const std::string& page_caption(int page) const { return pages_.at(page).caption; }
+  int active_page() const { return active_; }
+  void set_active_page(int page);
+  // The sheet's area in the window's coordinates.
+  Bounds sheet() const;
+  void set_font(const Font& font);
+
+  std::function<void()> on_change;
+
+  // From the toolkit: the player chose a tab.
+  void dispatch_change(int page);
+
+ private:
+  struct Page {
+    std::string caption;
+    std::vector<Control*> controls;
+  };
+  void show_active();
+  void refresh();
+  std::vector<Page> pages_;
+  int active_ = -1;
+  Font font_;
+};
+
 // A menu that pops up at a screen point; its items run their handlers when chosen.
 class PopupMenu {
  public:

@@ -9,6 +9,8 @@
 
 namespace platform {
 class Gauge;
+class ListBox;
+class PageControl;
 class ProgressBar;
 }  // namespace platform
 
@@ -22,6 +24,11 @@ void mouse_up(Control& control, MouseButton button = MouseButton::Left, int x = 
 void click(Control& control);
 // Two quick left clicks, as the toolkit reports them: press, release, double-click, release.
 void double_click(Control& control);
+// A click, or two quick ones, on one line of a list.
+void click_line(ListBox& list, int index);
+void double_click_line(ListBox& list, int index);
+// A click on one tab of a page control.
+void click_tab(PageControl& pages, int index);
 void mouse_move(Form& form, int x = 1, int y = 1);
 void mouse_down(Form& form, MouseButton button = MouseButton::Left, int x = 1, int y = 1);
 // Press a button at (1, 1), move the pointer by (dx, dy) with the button

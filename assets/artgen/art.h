@@ -26,3 +26,9 @@ void draw_city_map(Output& out);          // the city map, its dark sign plates,
 
 // Floors of the computer shop's ten departments.
 void draw_hardware_shop(Output& out);
+void draw_disco(Output& out);        // the night club's door, the disco's hall and lamps
+void draw_bank(Output& out);         // the floors of the bank's three windows
+void draw_city_places(Output& out);  // floors of the pharmacy, the computer club and the sanatorium
+void draw_city_map(Output& out);     // the city map, its dark sign plates, the car windows
+// Device management's floor.
+void draw_device_management(Output& out);

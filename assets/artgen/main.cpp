@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     draw_city_map(out);
     draw_computer_windows(out);
     draw_hardware_shop(out);
+    draw_device_management(out);
   }
   for (const QString& failure : out.failures()) std::fprintf(stderr, "artgen: %s\n", qPrintable(failure));
   return out.failures().isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;

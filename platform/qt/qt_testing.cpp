@@ -6,11 +6,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTextDocument>
 
 #include "platform/controls.h"
@@ -83,6 +85,35 @@ void double_click(Control& control) {
   click(control);
   send_mouse(widget(control), QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, 1, 1);
   mouse_up(control);
+}
+
+namespace {
+
+QPoint line_centre(ListBox& list, int index) {
+  auto* w = static_cast<QListWidget*>(list.peer()->widget.data());
+  return w->visualItemRect(w->item(index)).center();
+}
+
+}  // namespace
+
+void click_line(ListBox& list, int index) {
+  const QPoint at = line_centre(list, index);
+  mouse_down(list, MouseButton::Left, at.x(), at.y());
+  mouse_up(list, MouseButton::Left, at.x(), at.y());
+}
+
+void double_click_line(ListBox& list, int index) {
+  const QPoint at = line_centre(list, index);
+  click_line(list, index);
+  send_mouse(widget(list), QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, at.x(), at.y());
+  mouse_up(list, MouseButton::Left, at.x(), at.y());
+}
+
+void click_tab(PageControl& pages, int index) {
+  auto* bar = pages.peer()->widget->findChild<QTabBar*>();
+  const QPoint at = bar->tabRect(index).center();
+  send_mouse(bar, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at.x(), at.y());
+  send_mouse(bar, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at.x(), at.y());
 }
 
 void mouse_move(Form& form, int x, int y) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -40,10 +41,14 @@ class LoaderTest : public fixture::GameTest {
     change();
     create_game_windows();
   }
-  // The log in memory after the seven header lines.
+  // The loader's lines in the log in memory: after the seven header lines,
+  // up to the first timed event (device management's first refresh).
   std::vector<std::string> lines_after_header() const {
     const auto& lines = tarv->log_lines.lines;
-    return lines.size() < 7 ? lines : std::vector<std::string>(lines.begin() + 7, lines.end());
+    if (lines.size() < 7) return lines;
+    auto end = std::find_if(lines.begin() + 7, lines.end(),
+                            [](const std::string& line) { return line.find("  -  ") != std::string::npos; });
+    return std::vector<std::string>(lines.begin() + 7, end);
   }
 };
 

@@ -48,14 +48,14 @@ class EventLogTest : public fixture::GameTest {
   }
 };
 
+// The loader writes no file; the first event of start-up, device
+// management's first refresh, writes the header, the closing lines and itself.
 TEST_F(EventLogTest, FirstEventWritesHeaderClosingLinesAndTimedLine) {
-  EXPECT_EQ(tarv->log_lines.lines, joined(kHeader, kClosing));
-  EXPECT_FALSE(platform::file_exists(log_path())) << "the loader must not write the file";
-  tarv->write_log("x");
   const auto lines = log_file_lines();
   ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines, tarv->log_lines.lines);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9), joined(kHeader, kClosing));
-  expect_event(lines[9], "x", clock.now_ms());
+  expect_event(lines[9], "Обновление устройств...", clock.now_ms());
   struct stat st {};
   ASSERT_EQ(::stat(log_path().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u) << "the log is the player's alone";
@@ -67,10 +67,10 @@ TEST_F(EventLogTest, TimeIsTheVirtualClocksLocalTime) {
   clock.advance(1000);
   tarv->write_log("y");
   const auto lines = log_file_lines();
-  ASSERT_EQ(lines.size(), 11u);
-  expect_event(lines[9], "x", start);
-  expect_event(lines[10], "y", start + 1000);
-  EXPECT_NE(lines[9].substr(lines[9].size() - 2), lines[10].substr(lines[10].size() - 2)) << "seconds must move";
+  ASSERT_EQ(lines.size(), 12u);
+  expect_event(lines[10], "x", start);
+  expect_event(lines[11], "y", start + 1000);
+  EXPECT_NE(lines[10].substr(lines[10].size() - 2), lines[11].substr(lines[11].size() - 2)) << "seconds must move";
 }
 
 TEST_F(EventLogTest, MessageContainingTheSeparatorIsWrittenUnchanged) {
@@ -83,10 +83,10 @@ TEST_F(EventLogTest, EveryWriteReplacesTheWholeFileKeepingOrderWithinASecond) {
   tarv->write_log("first");
   tarv->write_log("second");
   const auto lines = log_file_lines();
-  ASSERT_EQ(lines.size(), 11u);
+  ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines, tarv->log_lines.lines);
-  expect_event(lines[9], "first", clock.now_ms());
-  expect_event(lines[10], "second", clock.now_ms());
+  expect_event(lines[10], "first", clock.now_ms());
+  expect_event(lines[11], "second", clock.now_ms());
 }
 
 TEST_F(EventLogTest, UnwritableSystemFolderNeverStopsTheGame) {
@@ -96,6 +96,8 @@ TEST_F(EventLogTest, UnwritableSystemFolderNeverStopsTheGame) {
   if (root) {
     tarv->log_path = system_dir() + "/missing/TarvenLog.log";
   } else {
+    // Start-up wrote the file already; a folder that takes no new file stops the next.
+    std::remove(path.c_str());
     ASSERT_EQ(chmod(system_dir().c_str(), 0500), 0);
   }
 
@@ -112,9 +114,9 @@ TEST_F(EventLogTest, UnwritableSystemFolderNeverStopsTheGame) {
   }
   tarv->write_log("y");
   const auto lines = log_file_lines();
-  ASSERT_EQ(lines.size(), 11u);
-  expect_event(lines[9], "x", clock.now_ms());
-  expect_event(lines[10], "y", clock.now_ms());
+  ASSERT_EQ(lines.size(), 12u);
+  expect_event(lines[10], "x", clock.now_ms());
+  expect_event(lines[11], "y", clock.now_ms());
 }
 
 TEST_F(EventLogTest, DestroyingTheWindowsClosesTheLog) {
