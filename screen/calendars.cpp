@@ -1,16 +1,97 @@
-// The release calendars of the shops and of the job vacancies. The shops'
-// schedules arrive with the shops.
+// The release calendars of the shops and of the job vacancies. The software
+// shop's schedule arrives with that shop.
+#include "screen/calendars.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "career/find_work.h"
 #include "engine/class.h"
+#include "hardware/hs.h"
+#include "hardware/mbs.h"
+#include "hardware/mbs2.h"
+#include "hardware/mds.h"
+#include "hardware/mns.h"
+#include "hardware/prs.h"
+#include "hardware/prs2.h"
+#include "hardware/rams.h"
+#include "hardware/vs.h"
+#include "hardware/vs2.h"
 #include "platform/text.h"
 #include "screen/play.h"
 
-void Tmenu::devt1Timer() {}
-void Tmenu::devt2Timer() {}
-void Tmenu::devt3Timer() {}
+namespace {
+
+using End = HardwareRelease::End;
+Department* mb() { return mbshop; }
+Department* mb2() { return mbshop2; }
+Department* pr() { return prshop; }
+Department* pr2() { return prshop2; }
+Department* ram() { return rshop; }
+Department* vid() { return vshop; }
+Department* vid2() { return vshop2; }
+Department* hdd() { return hshop; }
+Department* mod() { return mdshop; }
+Department* mon() { return mnshop; }
+
+}  // namespace
+
+// Every line names the date of the entry after it: the disk of the second
+// stretch comes on 15 May.
+const std::array<HardwareRelease, 18> kHardwareReleases{{
+    {0, 15, "Декабрь", 2006, mb2, 2, "10 марта 2007 года привезут новый монитор.", End::none},
+    {0, 10, "Март", 2007, mon, 2, "20 июня 2007 года привезут новый винчестер.", End::none},
+    {0, 20, "Июнь", 2007, hdd, 3, "7 августа 2007 года привезут новый процессор.", End::none},
+    {0, 7, "Август", 2007, pr2, 3, "30 ноября 2007 года привезут новый процессор.", End::none},
+    {0, 30, "Ноябрь", 2007, pr, 3, "8 января 2008 года привезут новую видео карту.", End::none},
+    {0, 8, "Январь", 2008, vid2, 3, "17 марта 2008 года привезут новый процессор.", End::hand_over},
+    {1, 17, "Март", 2008, pr2, 4, "15 мая 2008 года привезут новый винчестер.", End::none},
+    {1, 15, "Май", 2008, hdd, 4, "17 июля 2008 года привезут новую видео карту.", End::none},
+    {1, 17, "Июль", 2008, vid, 3, "5 сентября 2008 года привезут новый модем.", End::none},
+    {1, 5, "Сентябрь", 2008, mod, 2, "7 ноября 2008 года привезут новую оперативку.", End::none},
+    {1, 7, "Ноябрь", 2008, ram, 4, "5 января 2009 года привезут новую материнку.", End::none},
+    {1, 5, "Январь", 2009, mb2, 3, "30 января 2009 года привезут новую материнку.", End::hand_over},
+    {2, 30, "Январь", 2009, mb, 3, "10 февраля 2009 года привезут новую видео карту.", End::none},
+    {2, 10, "Февраль", 2009, vid, 4, "17 апреля 2009 года привезут новую видео карту.", End::none},
+    {2, 17, "Апрель", 2009, vid2, 4, "5 мая 2009 года привезут новый процессор.", End::none},
+    {2, 5, "Май", 2009, pr2, 4, "12 июля 2009 года привезут новый монитор.", End::none},
+    {2, 12, "Июль", 2009, mon, 3, "25 августа 2009 года привезут новый процессор.", End::none},
+    {2, 25, "Август", 2009, pr, 4, nullptr, End::finish},
+}};
+
+namespace {
+
+// Dates match exactly; an entry whose date the clock never shows (the date
+// moved on while it stood still) never comes.
+void hardware_release_tick(Tmenu& m, size_t stretch) {
+  const int32_t today = platform::str_to_int(m.day->caption());
+  const int32_t this_year = platform::str_to_int(m.year->caption());
+  const std::string& this_month = m.month->caption();
+  for (const HardwareRelease& r : kHardwareReleases) {
+    if (r.stretch != stretch || r.day != today || r.year != this_year || this_month != r.month) continue;
+    r.department()->reveal(r.slot);
+    if (r.end != End::none) {
+      const ReleaseStretch& here = kReleaseStretches[stretch];
+      (m.*here.timer).set_enabled(false);
+      m.*here.on = false;
+    }
+    if (r.end == End::hand_over) {
+      const ReleaseStretch& next = kReleaseStretches[stretch + 1];
+      (m.*next.timer).set_enabled(true);
+      m.*next.on = true;
+    }
+    if (r.next_news) tarv->add_to_afisha(r.next_news);
+    return;  // a stretch's dates all differ
+  }
+}
+
+}  // namespace
+
+void Tmenu::devt1Timer() { hardware_release_tick(*this, 0); }
+void Tmenu::devt2Timer() { hardware_release_tick(*this, 1); }
+void Tmenu::devt3Timer() { hardware_release_tick(*this, 2); }
 void Tmenu::soft1Timer() {}
 void Tmenu::soft2Timer() {}
 namespace {
