@@ -80,3 +80,5 @@ void Tfwork::release(size_t offer) {
   images_[offer]->set_visible(true);
   captions_[offer]->set_visible(true);
 }
+
+bool Tfwork::released(size_t offer) const { return images_[offer]->visible(); }

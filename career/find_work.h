@@ -31,6 +31,7 @@ class Tfwork : public ui::Window {
   void enable_offers(bool enabled);
   // The vacancy calendar's release: the offer of this row becomes visible.
   void release(size_t offer);
+  bool released(size_t offer) const;
 
   platform::Image* fon;
   platform::Label* top;

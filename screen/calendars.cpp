@@ -40,6 +40,8 @@ Department* mon() { return mnshop; }
 
 // Every line names the date of the entry after it: the disk of the second
 // stretch comes on 15 May.
+static_assert(std::tuple_size_v<decltype(Tmenu::hardwareReleased)> == std::tuple_size_v<decltype(kHardwareReleases)>,
+              "one flag for each release");
 const std::array<HardwareRelease, 18> kHardwareReleases{{
     {0, 15, "Декабрь", 2006, mb2, 2, "10 марта 2007 года привезут новый монитор.", End::none},
     {0, 10, "Март", 2007, mon, 2, "20 июня 2007 года привезут новый винчестер.", End::none},
@@ -63,14 +65,21 @@ const std::array<HardwareRelease, 18> kHardwareReleases{{
 
 namespace {
 
-// Dates match exactly; an entry whose date the clock never shows (the date
-// moved on while it stood still) never comes.
+// An entry comes on every tick of its date. A date the clock never showed
+// (a hire lets a day pass while the clock stands, a sanatorium stay a month)
+// comes on the first tick after it, once, so no release and no hand-over is
+// lost for the rest of the game.
 void hardware_release_tick(Tmenu& m, size_t stretch) {
-  const int32_t today = platform::str_to_int(m.day->caption());
-  const int32_t this_year = platform::str_to_int(m.year->caption());
-  const std::string& this_month = m.month->caption();
-  for (const HardwareRelease& r : kHardwareReleases) {
-    if (r.stretch != stretch || r.day != today || r.year != this_year || this_month != r.month) continue;
+  const int64_t today = Tmenu::date_order(platform::str_to_int(m.year->caption()), m.month->caption(),
+                                          platform::str_to_int(m.day->caption()));
+  for (size_t i = 0; i < kHardwareReleases.size(); ++i) {
+    const HardwareRelease& r = kHardwareReleases[i];
+    if (r.stretch != stretch) continue;
+    const int64_t due = Tmenu::date_order(r.year, r.month, r.day);
+    const bool its_day = due == today;
+    const bool missed = today >= 0 && due < today && !m.hardwareReleased[i];
+    if (!its_day && !missed) continue;
+    m.hardwareReleased[i] = true;
     r.department()->reveal(r.slot);
     if (r.end != End::none) {
       const ReleaseStretch& here = kReleaseStretches[stretch];
@@ -83,7 +92,7 @@ void hardware_release_tick(Tmenu& m, size_t stretch) {
       m.*next.on = true;
     }
     if (r.next_news) tarv->add_to_afisha(r.next_news);
-    return;  // a stretch's dates all differ
+    return;  // one entry a tick; a stretch's dates all differ
   }
 }
 
@@ -97,7 +106,8 @@ void Tmenu::soft2Timer() {}
 namespace {
 
 // A vacancy and the two days it may open on: a hire lets a day pass unseen, so
-// the second day catches what the first missed.
+// the second day catches what the first missed; a sanatorium stay that jumps
+// over both opens it on the first tick after them.
 struct Vacancy {
   int32_t days[2];
   int32_t year;
@@ -116,8 +126,12 @@ constexpr Vacancy kVacancies[] = {
 void Tmenu::tworkTimer() {
   const int32_t today = platform::str_to_int(day->caption());
   const int32_t this_year = platform::str_to_int(year->caption());
+  const int64_t now = date_order(this_year, month->caption(), today);
   for (const Vacancy& v : kVacancies) {
-    if ((today != v.days[0] && today != v.days[1]) || this_year != v.year || month->caption() != v.month) continue;
+    const bool its_day =
+        (today == v.days[0] || today == v.days[1]) && this_year == v.year && month->caption() == v.month;
+    const bool missed = now > date_order(v.year, v.month, v.days[1]) && !fwork->released(v.offer);
+    if (!its_day && !missed) continue;
     fwork->release(v.offer);
     tarv->add_to_afisha(v.next_news);
     if (v.last) {

@@ -145,3 +145,10 @@ void Tmenu::skip_month() {
     newYearDone = true;
   }
 }
+
+int64_t Tmenu::date_order(int32_t year, const std::string& month, int32_t day) {
+  const int32_t index = month_index(month);  // September is 0
+  if (index < 0) return -1;
+  const int32_t calendar_month = (index + 8) % 12 + 1;
+  return (static_cast<int64_t>(year) * 100 + calendar_month) * 100 + day;
+}

@@ -188,6 +188,7 @@ void Tmenu::FormCreate() {
   cpp1On = pas1On = php1On = cpp2On = pas2On = php2On = false;
   cpp1Ticks = pas1Ticks = php1Ticks = cpp2Ticks = pas2Ticks = php2Ticks = 0;
   payDay = 0;
+  hardwareReleased.fill(false);
   for (platform::Label* caption : {travl, computerl, playerl, workl, teachl, devl, billl, mainl})
     caption->set_font_color(platform::clBlack);
   set_double_buffered(true);

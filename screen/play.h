@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/controls.h"
 #include "platform/timer.h"
@@ -25,6 +26,9 @@ class Tmenu : public ui::Window {
   // A month away: the same day of the next month (its last day when it is
   // shorter), with the day step's own indices kept in step.
   void skip_month();
+  // A date as one number that orders dates (year, month, day); -1 when the
+  // month is no month name.
+  static int64_t date_order(int32_t year, const std::string& month, int32_t day);
   // The idle picture into every button and quick icon.
   void reset_buttons();
   // The university curriculum by the academic year, and its timer.
@@ -106,6 +110,8 @@ class Tmenu : public ui::Window {
   bool cpp2On = false, pas2On = false, php2On = false;
   uint32_t cpp2Ticks = 0, pas2Ticks = 0, php2Ticks = 0;
   uint32_t payDay = 0;
+  // Hardware releases already made, by their row in the release calendar.
+  std::array<bool, 18> hardwareReleased{};
 
   // A level course: whether it runs, the ticks it has done, its timer.
   struct Course {

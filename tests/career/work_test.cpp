@@ -11,6 +11,8 @@
 #include "career/find_work.h"
 #include "career/now_work.h"
 #include "career/skill.h"
+#include "city/san.h"
+#include "city/trav.h"
 #include "screen/af.h"
 #include "screen/gamer.h"
 #include "tests/shell/shell_fixture.h"
@@ -243,6 +245,28 @@ TEST_F(WorkTest, AHireDisablesEveryOfferAndAQuitEnablesThemAsReleased) {
   for (platform::Control* c : {static_cast<platform::Control*>(fwork->w2), static_cast<platform::Control*>(fwork->w2l),
                                static_cast<platform::Control*>(fwork->w3), static_cast<platform::Control*>(fwork->w3l)})
     EXPECT_FALSE(c->visible()) << c->name();
+}
+
+// A sanatorium stay jumps a month on while the clock stands still, over both
+// days of a vacancy: it opens on the first tick after them, once.
+TEST_F(WorkTest, AVacancyJumpedOverByAStayOpensOnTheNextTick) {
+  const char kLine[] = "19 января 2008 года откроется новая вакансия.";
+  live_until_year("10", "Февраль", "2007");
+  click(*menu->trav);
+  click(*travel->san);
+  expect_message("Поздравляем! Вы прошли полный курс лечения в санаториe, теперь Ваше здоровье в отличной форме!");
+  click(*sanatory->go);
+  click(*sanatory->close);
+  click(*travel->close);
+  ASSERT_EQ(menu->month->caption(), "Март");
+  EXPECT_FALSE(offer(1).visible());
+  live_a_day();
+  EXPECT_TRUE(offer(1).visible());
+  EXPECT_TRUE(offer_caption(1).visible());
+  for (int i = 0; i < 3; ++i) live_a_day();
+  const Texts lines = afisha->list->items();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), kLine), 1);
+  EXPECT_EQ(running_timers().count("twork"), 1u);  // the last vacancy is still to come
 }
 
 // The vacancy calendar releases an offer on the first of its two days, or on

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "city/san.h"
+#include "city/trav.h"
 #include "hardware/department.h"
 #include "hardware/hs.h"
 #include "hardware/mbs.h"
@@ -120,6 +122,37 @@ TEST_F(ReleaseCalendarTest, EachEntryComesOnItsDateAndTheStretchesHandOver) {
   for (int i = 0; i < 30; ++i) live_a_day();
   EXPECT_EQ(running(), Names{});
   EXPECT_EQ(logged(kPosted), posted);
+}
+
+// A sanatorium stay moves the date a month on while the clock stands still;
+// a release whose day it jumped over comes on the calendar's next tick, once,
+// and the calendar goes on from there.
+TEST_F(ReleaseCalendarTest, AReleaseDayJumpedOverComesOnTheNextTickOnce) {
+  config.set("Money", "100000");
+  enter_main_screen();
+  const HardwareRelease& first = kHardwareReleases[0];  // 15 December 2006
+  for (int i = 0; i < 200 && menu->month->caption() != "Декабрь"; ++i) live_a_day();
+  ASSERT_EQ(menu->month->caption(), "Декабрь");
+  ASSERT_FALSE(shown(first));
+
+  click(*menu->trav);
+  click(*travel->san);  // the sanatorium trip is free
+  ASSERT_TRUE(sanatory->visible());
+  expect_message("Поздравляем! Вы прошли полный курс лечения в санаториe, теперь Ваше здоровье в отличной форме!");
+  click(*sanatory->go);
+  click(*sanatory->close);
+  click(*travel->close);
+  ASSERT_EQ(menu->month->caption(), "Январь");
+  EXPECT_FALSE(shown(first));
+
+  live_a_day();
+  EXPECT_TRUE(shown(first));
+  ASSERT_NE(first.next_news, nullptr);
+  EXPECT_EQ(on_poster(first.next_news), 1);
+  const long posted = logged(kPosted);
+  for (int i = 0; i < 5; ++i) live_a_day();
+  EXPECT_EQ(logged(kPosted), posted) << "a missed release comes once";
+  EXPECT_EQ(running(), Names{"devt1"});
 }
 
 // The poster always tells the date of the next arrival: the first from the
