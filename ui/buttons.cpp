@@ -67,8 +67,16 @@ platform::Label* add_caption(platform::Form& form, const std::string& name, cons
   const int line = font.height + 3;
   const platform::Bounds place{button.left(), button.top() + (button.height() - line) / 2, button.width(), line};
   auto* label = form.add<platform::Label>(name, place, text);
+  // A caption longer than its plate gets a smaller letter rather than
+  // running over the plate's rounded ends.
+  constexpr int kMargin = 12;
+  constexpr int kSmallestLetter = 10;
+  label->set_font(font);  // the label measures its text while it sizes itself
+  while (label->width() > button.width() - kMargin && font.height > kSmallestLetter) {
+    --font.height;
+    label->set_font(font);
+  }
   label->set_auto_size(false);
-  label->set_font(font);
   label->set_alignment(platform::Alignment::Center);
   return label;
 }
