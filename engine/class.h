@@ -13,6 +13,9 @@ class Label;
 // The seven kinds of computer part, each with its inventory.
 enum class DeviceKind { Mboard, Processor, Ram, Video, Modem, Hdd, Monitor };
 
+// The four kinds of program, each with its purchase message and experience.
+enum class ProgramKind { Game, Office, Os, Compiler };
+
 // The game state: every field of a running game that is not a caption of the
 // main screen or a list of another window, the data-file loader, the event
 // log and the shared actions. One instance, `tarv`, never shown.
@@ -96,6 +99,15 @@ class Ttarv : public platform::Form {
   // Computer parts: the purchase into device management's inventories. The
   // kind is a type, so no unknown kind can take the money.
   void buy_device(uint32_t price, const std::string& name, DeviceKind kind);
+  // Software: the purchase into the install window's owned list, the copies
+  // in the three software lists, and the disk's free units, whose live value
+  // is the computer window's `_disk` caption. rem_space answers whether it
+  // took the units, so an install can check before it changes anything.
+  void buy_program(uint32_t price, const std::string& name, ProgramKind kind);
+  uint32_t count_program_copies(const std::string& name);
+  bool rem_space(uint32_t n);
+  void add_space(uint32_t n);
+  void set_space(uint32_t n);
   // The installed computer. Both windows' slot displays follow the fields
   // after every action; the installs answer true when the part is in its
   // slot. Names are taken by value: they often come from a list that the

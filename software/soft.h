@@ -10,7 +10,9 @@ class Tsoftset : public ui::Window {
 
   platform::Label* top;
   platform::Label* close;
-  // The installed programs.
+  // Programs owned and not installed, and the installed ones: a name stands
+  // in one of them at most.
+  platform::ListBox* nseted;
   platform::ListBox* seted;
 };
 
