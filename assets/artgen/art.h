@@ -32,3 +32,5 @@ void draw_city_places(Output& out);  // floors of the pharmacy, the computer clu
 void draw_city_map(Output& out);     // the city map, its dark sign plates, the car windows
 // Device management's floor.
 void draw_device_management(Output& out);
+// The installed-programs summary and the games window.
+void draw_software_home(Output& out);

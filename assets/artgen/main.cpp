@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     draw_computer_windows(out);
     draw_hardware_shop(out);
     draw_device_management(out);
+    draw_software_home(out);
   }
   for (const QString& failure : out.failures()) std::fprintf(stderr, "artgen: %s\n", qPrintable(failure));
   return out.failures().isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
