@@ -19,6 +19,8 @@ Tgames::Tgames() : ui::Window("games", 367, 281) {
   top = add_title("Игры");
   close = add_cross(ui::Cross::Latin, back_to([] { return ssoft; }));
   games = add<platform::ListBox>("games", platform::Bounds{0, 16, 193, 265});
+  games->set_color(platform::clBlack);
+  games->set_font(font());
   play = add<platform::Image>("play", platform::Bounds{208, 32, 150, 30});
   playl = ui::add_caption(*this, "playl", *play, "Играть");
   buttons_.add(play, "main", {playl}, [this] { playClick(); });

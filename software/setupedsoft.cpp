@@ -10,6 +10,8 @@ Tssoft* ssoft = nullptr;
 
 namespace {
 const char* const kNone = "нет";
+// One column for the values, clear of the widest caption in our font.
+constexpr int kValueLeft = 192;
 }  // namespace
 
 Tssoft::Tssoft() : ui::Window("ssoft", 447, 302) {
@@ -23,15 +25,15 @@ Tssoft::Tssoft() : ui::Window("ssoft", 447, 302) {
     return l;
   };
   Label1 = line("Label1", 16, 40, "Операционная система:");
-  os = line("os", 192, 40, kNone);
+  os = line("os", kValueLeft, 40, kNone);
   Label2 = line("Label2", 16, 72, "Компилятор С++:");
-  kompilerc = line("kompilerc", 136, 72, kNone);
+  kompilerc = line("kompilerc", kValueLeft, 72, kNone);
   Label6 = line("Label6", 16, 104, "Компилятор Pascal:");
-  kompilerp = line("kompilerp", 152, 104, kNone);
+  kompilerp = line("kompilerp", kValueLeft, 104, kNone);
   Label7 = line("Label7", 16, 136, "Компилятор РНР:");
-  kompilerphp = line("kompilerphp", 136, 136, kNone);
+  kompilerphp = line("kompilerphp", kValueLeft, 136, kNone);
   Label3 = line("Label3", 16, 168, "Офисный пакет:");
-  office = line("office", 136, 168, kNone);
+  office = line("office", kValueLeft, 168, kNone);
   Label4 = line("Label4", 16, 200, "Архиватор: WinRAR 4.5");
   Label5 = line("Label5", 16, 232, "Проигрыватель: Velmora 1.1");
 
