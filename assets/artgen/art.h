@@ -34,3 +34,5 @@ void draw_city_map(Output& out);     // the city map, its dark sign plates, the 
 void draw_device_management(Output& out);
 // The installed-programs summary and the games window.
 void draw_software_home(Output& out);
+// Floors of the software shop's four departments.
+void draw_software_shop(Output& out);
