@@ -75,7 +75,6 @@ void Department::buy(size_t index) {
     tarv->buy_device(tarv->*slot.price, tarv->*slot.name, table_.kind);
     return;
   }
-  tarv->play_click();
   // Owned means bought and kept, installed or not; the department asks no more.
   const std::string program = slot.program;
   const auto copies = [&program](const platform::ListBox* list) {

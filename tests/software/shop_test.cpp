@@ -3,6 +3,7 @@
 // and without the money, and the game that Alt+T brings out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -236,7 +237,10 @@ TEST_F(SoftwareShopTest, AnInstalledProgramIsBoughtAgainAsOwned) {
   click(*door("Компиляторы"));
   set_money(1000);
   const uint32_t xp_before = xp();
-  expect_info("Вы купили компилятор Turbo Pascal.");
+  sound.played.clear();
+  // One click, one sound, by the time the box opens.
+  expect_info("Вы купили компилятор Turbo Pascal.",
+              [this] { EXPECT_EQ(std::count(sound.played.begin(), sound.played.end(), "click.wav"), 1); });
   click(*kshop->rows[1].image);
   EXPECT_EQ(money(), "700");
   EXPECT_TRUE(softset->nseted->items().empty());
