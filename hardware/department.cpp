@@ -1,12 +1,13 @@
 #include "hardware/department.h"
 
+#include <algorithm>
+
 #include "hardware/dsel.h"
+#include "software/soft.h"
 
 namespace {
 
-constexpr int kFirstButtonTop = 40;
 constexpr int kButtonStep = 48;
-constexpr int kButtonWidth = 275;
 constexpr int kButtonHeight = 37;
 
 }  // namespace
@@ -15,12 +16,14 @@ Department::Department(const Table& table) : ui::Window(table.name, table.width,
   fon = add<platform::Image>("fon", platform::Bounds{0, 0, width(), height()});
   ui::make_drag_handle(*fon);
   top = add_title(table.title, table.title_name);
-  close = add_cross(ui::Cross::Latin, back_to([] { return devsel; }));
+  auto back = table.back;
+  close = add_cross(ui::Cross::Latin, back_to([back] { return back ? back() : devsel; }));
   for (size_t i = 0; i < table.slots.size(); ++i) {
-    const std::string name = table.prefix + std::to_string(i + 1);
-    const int button_top = kFirstButtonTop + static_cast<int>(i) * kButtonStep;
-    auto* image =
-        add<platform::Image>(name, platform::Bounds{table.image_left, button_top, kButtonWidth, kButtonHeight});
+    const Slot& slot = table.slots[i];
+    const std::string name = slot.control ? slot.control : table.prefix + std::to_string(i + 1);
+    const int left = slot.top ? slot.left : table.image_left;
+    const int button_top = slot.top ? slot.top : table.first_top + static_cast<int>(i) * kButtonStep;
+    auto* image = add<platform::Image>(name, platform::Bounds{left, button_top, table.button_width, kButtonHeight});
     image->set_auto_size(true);
     auto* label = ui::add_caption(*this, name + "l", *image, "", table.caption_color);
     const bool shown = !table.slots[i].hidden;
@@ -49,9 +52,14 @@ std::string Department::slot_caption(const std::string& name, uint32_t price) {
 // Hidden slots too: one revealed later shows the catalogue without a reshow.
 void Department::write_captions() {
   for (size_t i = 0; i < rows.size(); ++i) {
-    const Slot& slot = table_.slots[i];
-    rows[i].label->set_caption(slot_caption(tarv->*slot.name, tarv->*slot.price));
+    rows[i].label->set_caption(caption_of(table_.slots[i]));
   }
+}
+
+std::string Department::caption_of(const Slot& slot) const {
+  if (slot.price) return slot_caption(tarv->*slot.name, tarv->*slot.price);
+  if (slot.shown_price) return slot_caption(tarv->*slot.name, static_cast<uint32_t>(tarv->*slot.shown_price));
+  return tarv->*slot.name;  // one price for the whole department, said elsewhere
 }
 
 void Department::reveal(size_t slot) {
@@ -63,5 +71,18 @@ void Department::reveal(size_t slot) {
 // The price charged is the one the caption shows, read at the click.
 void Department::buy(size_t index) {
   const Slot& slot = table_.slots[index];
-  tarv->buy_device(tarv->*slot.price, tarv->*slot.name, table_.kind);
+  if (!table_.sells_programs) {
+    tarv->buy_device(tarv->*slot.price, tarv->*slot.name, table_.kind);
+    return;
+  }
+  // Owned means bought and kept, installed or not; the department asks no more.
+  const std::string program = slot.program;
+  const auto copies = [&program](const platform::ListBox* list) {
+    return std::count(list->items().begin(), list->items().end(), program);
+  };
+  if (slot.again && copies(softset->nseted) + copies(softset->seted) > 0) {
+    if (tarv->pay(slot.charge)) tarv->show_info(slot.again);
+    return;
+  }
+  tarv->buy_program(slot.charge, program, table_.program_kind);
 }

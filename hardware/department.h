@@ -10,15 +10,25 @@
 #include "ui/buttons.h"
 #include "ui/window.h"
 
-// A shop department: a column of image buttons, each selling one catalogue
-// entry of the game state for its price. Every department of the computer
-// shop is this class fed by its own table.
+// A shop department: image buttons, each selling one catalogue entry of the
+// game state. Every department of the computer shop and of the software shop
+// is this class fed by its own table.
 class Department : public ui::Window {
  public:
   struct Slot {
     std::string Ttarv::*name;  // the catalogue entry's name ...
-    uint32_t Ttarv::*price;    // ... and its price
+    uint32_t Ttarv::*price;    // ... and its price, which a device costs
     bool hidden;               // until the release calendar brings it
+    // A program's caption price only shows: the click charges its own
+    // constants, and records it under the name every other window knows.
+    int32_t Ttarv::*shown_price = nullptr;
+    const char* control = nullptr;  // the button's name when not "<prefix>k"
+    const char* program = nullptr;
+    uint32_t charge = 0;
+    // Said when an owned program is bought again; without it the purchase
+    // goes to buy_program every time.
+    const char* again = nullptr;
+    int left = 0, top = 0;  // where the table's column does not place it
   };
   struct Table {
     const char* name;
@@ -31,6 +41,13 @@ class Department : public ui::Window {
     platform::Color caption_color;
     DeviceKind kind;
     std::vector<Slot> slots;
+    // The software shop's departments sell programs and lead back to their
+    // own chooser.
+    bool sells_programs = false;
+    ProgramKind program_kind = ProgramKind::Os;
+    int first_top = 40;
+    int button_width = 275;
+    platform::Form* (*back)() = nullptr;
   };
 
   explicit Department(const Table& table);
@@ -53,8 +70,9 @@ class Department : public ui::Window {
   platform::Label* close;
 
  private:
-  void write_captions();
   void buy(size_t index);
+  void write_captions();
+  std::string caption_of(const Slot& slot) const;
 
   const Table& table_;
   ui::ButtonSet buttons_{ui::Switching::WholeRow};

@@ -4,7 +4,64 @@
 
 Tgameshop* gameshop = nullptr;
 
-Tgameshop::Tgameshop() : ui::Window("gameshop", 514, 300) {
-  top = add_title("Отдел игр");
-  close = add_cross(ui::Cross::Latin, back_to([] { return softsel; }));
+namespace {
+
+constexpr uint32_t kPrice = 200;
+constexpr size_t kHiddenGame = 9;
+
+Department::Slot game(std::string Ttarv::*name, const char* control, const char* title, int left, int top,
+                      bool hidden) {
+  return {.name = name,
+          .price = nullptr,
+          .hidden = hidden,
+          .control = control,
+          .program = title,
+          .charge = kPrice,
+          .left = left,
+          .top = top};
+}
+
+const Department::Table kTable{
+    .name = "gameshop",
+    .title = "Отдел игр",
+    .title_name = "top",
+    .width = 514,
+    .height = 300,
+    .image_left = 24,
+    .prefix = "g",
+    .stem = "menu",
+    .caption_color = platform::clBlack,
+    .kind = DeviceKind::Mboard,
+    .slots =
+        {
+            game(&Ttarv::G1, "pr1", "Тарвен 1.3", 24, 40, false),
+            game(&Ttarv::G2, "pr2", "Тарвен 2.0", 272, 40, false),
+            game(&Ttarv::G3, "gta", "GTA: SA", 24, 96, true),
+            game(&Ttarv::G4, "mm", "Dark Messiah", 272, 96, true),
+            game(&Ttarv::G5, "aoe", "AgeOfEmpires", 24, 152, true),
+            game(&Ttarv::G6, "fear", "F.E.A.R.", 272, 152, true),
+            game(&Ttarv::G7, "fifa", "FIFA Football", 24, 208, true),
+            game(&Ttarv::G8, "nfs", "NeedForSpeed", 272, 208, true),
+            game(&Ttarv::G9, "tdu", "Test Drive", 24, 256, true),
+        },
+    .sells_programs = true,
+    .program_kind = ProgramKind::Game,
+    .button_width = 220,
+    .back = []() -> platform::Form* { return softsel; },
+};
+
+}  // namespace
+
+Tgameshop::Tgameshop() : Department(kTable) {
+  Label1 = add<platform::Label>("Label1", platform::Bounds{288, 264, 185, 13}, "Все игры по одной цене - 200р");
+  Label1->set_font(platform::Font{.height = 11});
+  ui::make_drag_handle(*Label1);
+  on_key_down = [this](const platform::KeyEvent& e) { FormKeyDown(e); };
+}
+
+// Every Alt+T says it again, even with the game already out.
+void Tgameshop::FormKeyDown(const platform::KeyEvent& e) {
+  if (!e.alt || e.key != 'T') return;
+  reveal(kHiddenGame);
+  tarv->show_info("Вы открыли скрытую игру Test Drive!");
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
-// Game department.
-class Tgameshop : public ui::Window {
+// Game department: two columns of games at one price, and a game that only
+// Alt+T brings out.
+class Tgameshop : public Department {
  public:
   Tgameshop();
+  void FormKeyDown(const platform::KeyEvent& e);
 
-  platform::Label* top;
-  platform::Label* close;
+  platform::Label* Label1;  // the one price of every game
 };
 
 extern Tgameshop* gameshop;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // Compiler department.
-class Tkshop : public ui::Window {
+class Tkshop : public Department {
  public:
   Tkshop();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tkshop* kshop;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // Operating-system department.
-class Tosshop : public ui::Window {
+class Tosshop : public Department {
  public:
   Tosshop();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Tosshop* osshop;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/window.h"
+#include "hardware/department.h"
 
 // Office-suite department.
-class Ttextshop : public ui::Window {
+class Ttextshop : public Department {
  public:
   Ttextshop();
-
-  platform::Label* top;
-  platform::Label* close;
 };
 
 extern Ttextshop* textshop;

@@ -36,3 +36,5 @@ void draw_device_management(Output& out);
 void draw_software_home(Output& out);
 // The install window's floor.
 void draw_software_install(Output& out);
+// Floors of the software shop's four departments.
+void draw_software_shop(Output& out);

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     draw_device_management(out);
     draw_software_home(out);
     draw_software_install(out);
+    draw_software_shop(out);
   }
   for (const QString& failure : out.failures()) std::fprintf(stderr, "artgen: %s\n", qPrintable(failure));
   return out.failures().isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;
