@@ -1,5 +1,4 @@
-// The release calendars of the shops and of the job vacancies. The software
-// shop's schedule arrives with that shop.
+// The release calendars of the shops and of the job vacancies.
 #include "screen/calendars.h"
 
 #include <array>
@@ -21,6 +20,10 @@
 #include "hardware/vs2.h"
 #include "platform/text.h"
 #include "screen/play.h"
+#include "software/gs.h"
+#include "software/ks.h"
+#include "software/osh.h"
+#include "software/texts.h"
 
 namespace {
 
@@ -35,6 +38,10 @@ Department* vid2() { return vshop2; }
 Department* hdd() { return hshop; }
 Department* mod() { return mdshop; }
 Department* mon() { return mnshop; }
+Department* os() { return osshop; }
+Department* office() { return textshop; }
+Department* compilers() { return kshop; }
+Department* games() { return gameshop; }
 
 }  // namespace
 
@@ -63,37 +70,83 @@ const std::array<HardwareRelease, 18> kHardwareReleases{{
     {2, 25, "Август", 2009, pr, 4, nullptr, End::finish},
 }};
 
+// Nothing new comes in mid-May 2007: that entry shows the Vista Ultimate slot
+// again, and the Ultimate entry before it has no further arrival to post.
+static_assert(std::tuple_size_v<decltype(Tmenu::softwareReleased)> == std::tuple_size_v<decltype(kSoftwareReleases)>,
+              "one flag for each release");
+const std::array<SoftwareRelease, 14> kSoftwareReleases{{
+    {0, 12, "Ноябрь", 2006, office, 2, {"5 января 2007 года привезут игру GTA: San Andreas."}, End::none},
+    {0,
+     5,
+     "Январь",
+     2007,
+     games,
+     3,
+     {"20 января 2007 года состоится релиз ОС Windows Vista.",
+      "20 января 2007 года в продаже появится Windows Vista Basic."},
+     End::none},
+    {0, 20, "Январь", 2007, os, 3, {"6 марта 2007 года привезут игру Dark Messiah of M&M."}, End::none},
+    {0, 6, "Март", 2007, games, 4, {"27 апреля 2007 года в продаже появится ОС Windows Vista Ultimate."}, End::none},
+    {0, 27, "Апрель", 2007, os, 4, {}, End::none},
+    {0, 15, "Май", 2007, os, 4, {"1 июля 2007 года привезут офисный пакет MS Office."}, End::none},
+    {0, 1, "Июль", 2007, office, 3, {"13 августа 2007 года привезут игру Age of Empires III."}, End::hand_over},
+    {1, 13, "Август", 2007, games, 5, {"14 октября 2007 года привезут компилятор MS Visual C++."}, End::none},
+    {1, 14, "Октябрь", 2007, compilers, 4, {"27 декабря 2007 года привезут компилятор Borland Delphi."}, End::none},
+    {1, 27, "Декабрь", 2007, compilers, 5, {"17 февраля 2008 года привезут игру F.E.A.R."}, End::none},
+    {1, 17, "Февраль", 2008, games, 6, {"3 апреля 2008 года привезут игру FIFA."}, End::none},
+    {1, 3, "Апрель", 2008, games, 7, {"12 июня 2008 года привезут компилятор РНР 5.0.0.0."}, End::none},
+    {1, 12, "Июнь", 2008, compilers, 6, {"7 августа 2008 года привезут игру Need For Speed."}, End::none},
+    {1, 7, "Август", 2008, games, 8, {"А как открыть еще одну игру думайте сами..."}, End::finish},
+}};
+
 namespace {
+
+void post(const HardwareRelease& r) {
+  if (r.next_news) tarv->add_to_afisha(r.next_news);
+}
+void post(const SoftwareRelease& r) {
+  for (const char* line : r.news)
+    if (line) tarv->add_to_afisha(line);
+}
 
 // An entry comes on every tick of its date. A date the clock never showed
 // (a hire lets a day pass while the clock stands, a sanatorium stay a month)
 // comes on the first tick after it, once, so no release and no hand-over is
 // lost for the rest of the game.
-void hardware_release_tick(Tmenu& m, size_t stretch) {
+template <class Release, size_t N, size_t S>
+void release_tick(Tmenu& m, size_t stretch, const std::array<Release, N>& table, std::array<bool, N>& released,
+                  const std::array<ReleaseStretch, S>& stretches) {
   const int64_t today = Tmenu::date_order(platform::str_to_int(m.year->caption()), m.month->caption(),
                                           platform::str_to_int(m.day->caption()));
-  for (size_t i = 0; i < kHardwareReleases.size(); ++i) {
-    const HardwareRelease& r = kHardwareReleases[i];
+  for (size_t i = 0; i < N; ++i) {
+    const Release& r = table[i];
     if (r.stretch != stretch) continue;
     const int64_t due = Tmenu::date_order(r.year, r.month, r.day);
     const bool its_day = due == today;
-    const bool missed = today >= 0 && due < today && !m.hardwareReleased[i];
+    const bool missed = today >= 0 && due < today && !released[i];
     if (!its_day && !missed) continue;
-    m.hardwareReleased[i] = true;
+    released[i] = true;
     r.department()->reveal(r.slot);
     if (r.end != End::none) {
-      const ReleaseStretch& here = kReleaseStretches[stretch];
+      const ReleaseStretch& here = stretches[stretch];
       (m.*here.timer).set_enabled(false);
       m.*here.on = false;
     }
     if (r.end == End::hand_over) {
-      const ReleaseStretch& next = kReleaseStretches[stretch + 1];
+      const ReleaseStretch& next = stretches[stretch + 1];
       (m.*next.timer).set_enabled(true);
       m.*next.on = true;
     }
-    if (r.next_news) tarv->add_to_afisha(r.next_news);
+    post(r);
     return;  // one entry a tick; a stretch's dates all differ
   }
+}
+
+void hardware_release_tick(Tmenu& m, size_t stretch) {
+  release_tick(m, stretch, kHardwareReleases, m.hardwareReleased, kReleaseStretches);
+}
+void software_release_tick(Tmenu& m, size_t stretch) {
+  release_tick(m, stretch, kSoftwareReleases, m.softwareReleased, kSoftwareStretches);
 }
 
 }  // namespace
@@ -101,8 +154,8 @@ void hardware_release_tick(Tmenu& m, size_t stretch) {
 void Tmenu::devt1Timer() { hardware_release_tick(*this, 0); }
 void Tmenu::devt2Timer() { hardware_release_tick(*this, 1); }
 void Tmenu::devt3Timer() { hardware_release_tick(*this, 2); }
-void Tmenu::soft1Timer() {}
-void Tmenu::soft2Timer() {}
+void Tmenu::soft1Timer() { software_release_tick(*this, 0); }
+void Tmenu::soft2Timer() { software_release_tick(*this, 1); }
 namespace {
 
 // A vacancy and the two days it may open on: a hire lets a day pass unseen, so

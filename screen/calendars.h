@@ -34,3 +34,23 @@ inline constexpr std::array<ReleaseStretch, 3> kReleaseStretches{{
     {&Tmenu::devt2, &Tmenu::devt2On},
     {&Tmenu::devt3, &Tmenu::devt3On},
 }};
+
+// The software shop's release calendar: two stretches, soft1 and soft2. An
+// entry may post two lines, in order.
+struct SoftwareRelease {
+  using End = HardwareRelease::End;
+  size_t stretch;  // 0, 1: soft1, soft2
+  int32_t day;
+  const char* month;
+  int32_t year;
+  Department* (*department)();
+  size_t slot;                      // numbered from 1
+  std::array<const char*, 2> news;  // nullptr: nothing (more) to post
+  End end;
+};
+extern const std::array<SoftwareRelease, 14> kSoftwareReleases;
+
+inline constexpr std::array<ReleaseStretch, 2> kSoftwareStretches{{
+    {&Tmenu::soft1, &Tmenu::soft1On},
+    {&Tmenu::soft2, &Tmenu::soft2On},
+}};

@@ -112,6 +112,8 @@ class Tmenu : public ui::Window {
   uint32_t payDay = 0;
   // Hardware releases already made, by their row in the release calendar.
   std::array<bool, 18> hardwareReleased{};
+  // Software releases already made, likewise.
+  std::array<bool, 14> softwareReleased{};
 
   // A level course: whether it runs, the ticks it has done, its timer.
   struct Course {

@@ -130,6 +130,10 @@ TEST_F(ReleaseCalendarTest, EachEntryComesOnItsDateAndTheStretchesHandOver) {
 TEST_F(ReleaseCalendarTest, AReleaseDayJumpedOverComesOnTheNextTickOnce) {
   config.set("Money", "100000");
   enter_main_screen();
+  // The software shop's calendar stands aside: its early-January release
+  // would add its own posts to the count below.
+  menu->soft1On = false;
+  menu->soft1.set_enabled(false);
   const HardwareRelease& first = kHardwareReleases[0];  // 15 December 2006
   for (int i = 0; i < 200 && menu->month->caption() != "Декабрь"; ++i) live_a_day();
   ASSERT_EQ(menu->month->caption(), "Декабрь");
