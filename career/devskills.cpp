@@ -16,7 +16,7 @@ TdevSkill* devSkill = nullptr;
 namespace {
 
 // One row: its keys and actions (by stem), and its controls.
-struct RowSpec {
+struct RowLayout {
   const char* stem;  // skill.pc's keys are <stem>c, <stem>lev, <stem>bar, <stem>a
   bool count_key;    // the ai row has none; its count starts at 0
   const char* caption;
@@ -29,7 +29,7 @@ struct RowSpec {
   void (Ttarv::*add_ex)(int32_t);
 };
 
-constexpr RowSpec kRowSpecs[] = {
+constexpr RowLayout kRowLayouts[] = {
     {"win32", true, "Разработка win32:", "w", "wlev", "wex", 1, 2, &Ttarv::add_to_win32, &Ttarv::add_ex_to_win32},
     {"file", true, "Работа с файлами:", "f", "flev", "fex", 3, 14, &Ttarv::add_to_file, &Ttarv::add_ex_to_file},
     {"db", true, "Работа с базами данных:", "db", "dblev", "dbex", 4, 15, &Ttarv::add_to_db, &Ttarv::add_ex_to_db},
@@ -48,11 +48,11 @@ constexpr RowSpec kRowSpecs[] = {
      &Ttarv::add_ex_to_dev},
     {"bas", true, "Базовый навык тарвена:", "b", "blev", "basex", 13, 24, &Ttarv::add_to_bas, &Ttarv::add_ex_to_bas},
 };
-static_assert(std::size(kRowSpecs) == TdevSkill::kRows);
+static_assert(std::size(kRowLayouts) == TdevSkill::kRows);
 
 consteval size_t row_of(std::string_view stem) {
-  for (size_t r = 0; r < std::size(kRowSpecs); ++r)
-    if (std::string_view(kRowSpecs[r].stem) == stem) return r;
+  for (size_t r = 0; r < std::size(kRowLayouts); ++r)
+    if (std::string_view(kRowLayouts[r].stem) == stem) return r;
   throw "no advanced skill with this stem";
 }
 
@@ -125,30 +125,30 @@ TdevSkill::TdevSkill() : ui::Window("devSkill", 440, 525) {
   n->set_visible(false);
   const platform::Font caption_font{"Verdana", 11, false, platform::clWhite};
   for (size_t r = 0; r < kRows; ++r) {
-    const RowSpec& spec = kRowSpecs[r];
+    const RowLayout& layout = kRowLayouts[r];
     Row& row = rows[r];
     const int row_top = kFirstRow + kRowStep * static_cast<int>(r);
     const int bar_top = row_top + kBarTop;
     row.caption =
-        add<platform::Label>("Label" + std::to_string(r + 1), platform::Bounds{10, bar_top + 1, 0, 0}, spec.caption);
+        add<platform::Label>("Label" + std::to_string(r + 1), platform::Bounds{10, bar_top + 1, 0, 0}, layout.caption);
     row.caption->set_font(caption_font);
     for (size_t i = 0; i < kSegments; ++i) {
       const int left = kSegmentLeft + kSegmentStep * static_cast<int>(i);
-      row.segments[i] = add<platform::Image>(std::string(spec.segment_stem) + std::to_string(i + 1),
+      row.segments[i] = add<platform::Image>(std::string(layout.segment_stem) + std::to_string(i + 1),
                                              platform::Bounds{left, bar_top, kSegmentWidth, kSegmentHeight});
     }
-    row.lev = add<platform::Label>(spec.lev_name, platform::Bounds{kSegmentLeft, row_top, 0, 0}, "0");
+    row.lev = add<platform::Label>(layout.lev_name, platform::Bounds{kSegmentLeft, row_top, 0, 0}, "0");
     row.lev->set_font(platform::Font{"Verdana", 11, true, platform::clWhite});
     row.lev->set_hint("Уровень навыка");
     const int ex_left = kSegmentLeft + kSegmentStep * 5;
-    row.ex = add<platform::Label>(spec.ex_name, platform::Bounds{ex_left, row_top, kSegmentStep * 5 - 1, 15}, "0");
+    row.ex = add<platform::Label>(layout.ex_name, platform::Bounds{ex_left, row_top, kSegmentStep * 5 - 1, 15}, "0");
     row.ex->set_auto_size(false);
     row.ex->set_alignment(platform::Alignment::Right);
     row.ex->set_font(platform::Font{"Verdana", 11, false, kSilver});
     row.ex->set_hint("Очки опыта до следующего деления");
-    row.plus_ex = add<platform::Button>("Button" + std::to_string(spec.ex_button),
+    row.plus_ex = add<platform::Button>("Button" + std::to_string(layout.ex_button),
                                         platform::Bounds{kButtonLeft, row_top, kButtonWidth, kButtonHeight}, "+ ex");
-    row.step = add<platform::Button>("Button" + std::to_string(spec.step_button),
+    row.step = add<platform::Button>("Button" + std::to_string(layout.step_button),
                                      platform::Bounds{kButtonLeft, bar_top, kButtonWidth, kButtonHeight}, "+");
     // A faint rule under each row but the last keeps a row's numbers with its bar.
     if (r + 1 < kRows) {
@@ -159,8 +159,8 @@ TdevSkill::TdevSkill() : ui::Window("devSkill", 440, 525) {
       ui::make_drag_handle(*rule);
     }
     // The buttons work the skills without a click sound.
-    row.step->on_click = [step = spec.step] { (tarv->*step)(); };
-    row.plus_ex->on_click = [add_ex = spec.add_ex] { (tarv->*add_ex)(kPlusEx); };
+    row.step->on_click = [step = layout.step] { (tarv->*step)(); };
+    row.plus_ex->on_click = [add_ex = layout.add_ex] { (tarv->*add_ex)(kPlusEx); };
   }
   on_show = [this] { FormShow(); };
 }
@@ -189,8 +189,8 @@ void TdevSkill::load_skills() {
   const DataFile data(tarv->program_dir + "skill.pc", platform::system_folder() + "/skill.pc", "Skills");
   for (const FieldKeys& field : kFields) {
     for (size_t r = 0; r < kRows; ++r) {
-      if (field.values == &TdevSkill::count && !kRowSpecs[r].count_key) continue;
-      (this->*field.values)[r] = platform::str_to_int(data.value(std::string(kRowSpecs[r].stem) + field.suffix));
+      if (field.values == &TdevSkill::count && !kRowLayouts[r].count_key) continue;
+      (this->*field.values)[r] = platform::str_to_int(data.value(std::string(kRowLayouts[r].stem) + field.suffix));
     }
   }
   data.remove();
@@ -242,5 +242,5 @@ void TdevSkill::add_ex(size_t r, int32_t points) {
     return;
   }
   rows[r].ex->set_caption(platform::int_to_str(e));
-  (tarv->*kRowSpecs[r].step)();
+  (tarv->*kRowLayouts[r].step)();
 }

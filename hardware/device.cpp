@@ -24,7 +24,7 @@ constexpr int kCaptionLeft = 312;
 constexpr int kValueLeft = 400;
 constexpr int kRamValueLeft = 416;
 
-struct PageSpec {
+struct PageLayout {
   const char* caption;
   platform::ListBox* Tdevset::*list;
   const char* list_name;
@@ -42,7 +42,7 @@ struct PageSpec {
 
 using T = Tdevset;
 // In the order of the tabs; the buttons' pictures load in this order too.
-const std::array<PageSpec, 7> kPages = {{
+const std::array<PageLayout, 7> kPages = {{
     {"Процессоры", &T::plist, "plist", &T::pget, &T::pgetl, "pget", &T::peject, &T::pejectl, "peject", "Вставить",
      "Вытащить", &T::pgetClick, &T::pejectClick},
     {"ОЗУ", &T::rlist, "rlist", &T::rget, &T::rgetl, "rget", &T::reject, &T::rejectl, "reject", "Вставить", "Вытащить",
@@ -60,7 +60,7 @@ const std::array<PageSpec, 7> kPages = {{
 }};
 
 // The "installed" rows: a caption and the value label beside it.
-struct RowSpec {
+struct RowLayout {
   int page;
   int row;
   platform::Label* Tdevset::*caption;
@@ -70,7 +70,7 @@ struct RowSpec {
   const char* value_name;
   int value_left;
 };
-const std::array<RowSpec, 10> kRows = {{
+const std::array<RowLayout, 10> kRows = {{
     {0, 0, &T::pnow1, "pnow1", "Установлено: ", &T::pnow, "pnow", kValueLeft},
     {1, 0, &T::rnow1, "rnow1", "[1]Установлено:", &T::r1now, "r1now", kRamValueLeft},
     {1, 1, &T::Label4, "Label4", "[2]Установлено:", &T::r2now, "r2now", kRamValueLeft},
@@ -130,17 +130,19 @@ Tdevset::Tdevset() : ui::Window("devset", 715, 313) {
 }
 
 void Tdevset::add_pages() {
-  for (const PageSpec& spec : kPages) {
-    const int page = lists->add_page(spec.caption);
-    auto* list = this->*spec.list = add<platform::ListBox>(spec.list_name, on_sheet(*lists, kList));
-    auto* get = this->*spec.get = add<platform::Image>(spec.get_name, on_sheet(*lists, kGet));
-    auto* out = this->*spec.out = add<platform::Image>(spec.out_name, on_sheet(*lists, kEject));
-    auto* getl = this->*spec.getl = ui::add_caption(*this, std::string(spec.get_name) + "l", *get, spec.get_caption);
-    auto* outl = this->*spec.outl = ui::add_caption(*this, std::string(spec.out_name) + "l", *out, spec.out_caption);
-    buttons_.add(get, "ctrl", {getl}, [this, click = spec.get_click] { (this->*click)(); });
-    buttons_.add(out, "ctrl", {outl}, [this, click = spec.out_click] { (this->*click)(); });
+  for (const PageLayout& layout : kPages) {
+    const int page = lists->add_page(layout.caption);
+    auto* list = this->*layout.list = add<platform::ListBox>(layout.list_name, on_sheet(*lists, kList));
+    auto* get = this->*layout.get = add<platform::Image>(layout.get_name, on_sheet(*lists, kGet));
+    auto* out = this->*layout.out = add<platform::Image>(layout.out_name, on_sheet(*lists, kEject));
+    auto* getl = this->*layout.getl =
+                     ui::add_caption(*this, std::string(layout.get_name) + "l", *get, layout.get_caption);
+    auto* outl = this->*layout.outl =
+                     ui::add_caption(*this, std::string(layout.out_name) + "l", *out, layout.out_caption);
+    buttons_.add(get, "ctrl", {getl}, [this, click = layout.get_click] { (this->*click)(); });
+    buttons_.add(out, "ctrl", {outl}, [this, click = layout.out_click] { (this->*click)(); });
     // A double click on a part inserts it, as the insert button does.
-    list->on_dbl_click = [this, click = spec.get_click] {
+    list->on_dbl_click = [this, click = layout.get_click] {
       tarv->play_click();
       (this->*click)();
     };
@@ -158,9 +160,9 @@ void Tdevset::add_pages() {
     lists->put_on_page(page, *label);
     return label;
   };
-  for (const RowSpec& spec : kRows) {
-    this->*spec.caption = row_label(spec.page, kCaptionLeft, spec.row, spec.caption_name, spec.text);
-    this->*spec.value = row_label(spec.page, spec.value_left, spec.row, spec.value_name, kNone);
+  for (const RowLayout& layout : kRows) {
+    this->*layout.caption = row_label(layout.page, kCaptionLeft, layout.row, layout.caption_name, layout.text);
+    this->*layout.value = row_label(layout.page, layout.value_left, layout.row, layout.value_name, kNone);
   }
   ia = add<platform::Label>("ia", on_sheet(*lists, {kCaptionLeft, kRowTop + kRowPitch, 0, 0}), "-");
   ia->set_font(small);
