@@ -36,16 +36,8 @@ QImage shop_floor(const Floor& f) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   kit::Dice dice(f.seed);
-  const QRectF all(QPointF(0, 0), f.size);
   // The shop's light rises from the counter into the dark.
-  QLinearGradient rise(0, h - 30, 0, h);
-  rise.setColorAt(0, QColor(Qt::black));
-  rise.setColorAt(1, kit::hsl(f.hue, 0.40, 0.14));
-  p.fillRect(all, rise);
-  QRadialGradient lamp(QPointF(w / 2, h), w / 2);
-  lamp.setColorAt(0, kit::hsl(f.hue, 0.8, 0.5, 0.22));
-  lamp.setColorAt(1, kit::hsl(f.hue, 0.8, 0.5, 0));
-  p.fillRect(all, lamp);
+  kit::floor_light(p, f.size, f.hue, 30, 0.40, 0.14, 0.22);
   // Boxes of goods on the counter, a few of them lit.
   for (double x = 6 + dice.range(0, 6); x < w - 14;) {
     const double bw = dice.range(8, 16), bh = dice.range(4, 8);

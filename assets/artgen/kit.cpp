@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
 
@@ -129,6 +130,20 @@ void lettering(QPainter& p, const QPointF& baseline, const QString& text, const 
 double Dice::unit() {
   state_ = state_ * 1664525u + 1013904223u;
   return (state_ >> 8) / 16777216.0;
+}
+
+void floor_light(QPainter& p, const QSizeF& size, double hue, double rise, double saturation, double lightness,
+                 double lamp_alpha) {
+  const double w = size.width(), h = size.height();
+  const QRectF all(QPointF(0, 0), size);
+  QLinearGradient up(0, h - rise, 0, h);
+  up.setColorAt(0, QColor(Qt::black));
+  up.setColorAt(1, hsl(hue, saturation, lightness));
+  p.fillRect(all, up);
+  QRadialGradient lamp(QPointF(w / 2, h), w / 2);
+  lamp.setColorAt(0, hsl(hue, 0.8, 0.5, lamp_alpha));
+  lamp.setColorAt(1, hsl(hue, 0.8, 0.5, 0));
+  p.fillRect(all, lamp);
 }
 
 }  // namespace kit

@@ -51,6 +51,11 @@ void plate(QPainter& p, const QRectF& r, double radius, const Plate& look);
 // A soft halo around a rounded shape, fading out over `spread` pixels.
 void glow(QPainter& p, const QRectF& r, double radius, const QColor& c, double spread);
 
+// A shop's floor light: black above, the hue rising over the bottom `rise`
+// pixels, and a lamp's soft pool at the middle of the bottom edge.
+void floor_light(QPainter& p, const QSizeF& size, double hue, double rise, double saturation, double lightness,
+                 double lamp_alpha);
+
 // Text as a filled outline with a shadow cast away from the light.
 void lettering(QPainter& p, const QPointF& baseline, const QString& text, const QFont& f, const QBrush& fill,
                const QColor& outline, const QColor& shadow);

@@ -34,15 +34,7 @@ QImage software_floor(const Floor& f) {
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   kit::Dice dice(f.seed);
-  const QRectF all(QPointF(0, 0), f.size);
-  QLinearGradient rise(0, h - 28, 0, h);
-  rise.setColorAt(0, QColor(Qt::black));
-  rise.setColorAt(1, kit::hsl(f.hue, 0.45, 0.13));
-  p.fillRect(all, rise);
-  QRadialGradient lamp(QPointF(w / 2, h), w / 2);
-  lamp.setColorAt(0, kit::hsl(f.hue, 0.8, 0.5, 0.20));
-  lamp.setColorAt(1, kit::hsl(f.hue, 0.8, 0.5, 0));
-  p.fillRect(all, lamp);
+  kit::floor_light(p, f.size, f.hue, 28, 0.45, 0.13, 0.20);
   // Discs standing on the shelf, edge on, a few turned to the light.
   for (double x = 5 + dice.range(0, 5); x < w - 10;) {
     const double r = dice.range(2.5, 4.5);
