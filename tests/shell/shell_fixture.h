@@ -125,7 +125,9 @@ class ShellTest : public fixture::GameTest {
   // One day of play with mood and health held up, so that a long walk is about
   // the calendar. Every game message of the day is answered with OK; returns
   // their texts.
-  Texts live_a_day() {
+  Texts live_a_day() { return live_for(kDay); }
+  // The same for a stretch of play of any length.
+  Texts live_for(int64_t ms) {
     Texts messages;
     platform::Services& s = platform::services();
     const auto scripted = s.modal_responder;
@@ -137,7 +139,7 @@ class ShellTest : public fixture::GameTest {
     };
     menu->funny->set_caption("1000");
     menu->hp->set_caption("1000");
-    clock.advance(kDay);
+    clock.advance(ms);
     s.modal_responder = scripted;
     return messages;
   }

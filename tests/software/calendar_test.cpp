@@ -3,102 +3,166 @@
 // to soft2, and a date jumped over comes on the next tick.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
 
-#include "city/san.h"
-#include "city/trav.h"
 #include "hardware/department.h"
-#include "platform/testing.h"
 #include "screen/af.h"
-#include "screen/calendars.h"
+#include "screen/play.h"
 #include "software/gs.h"
 #include "software/ks.h"
 #include "software/osh.h"
 #include "software/texts.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support/release_calendar.h"
 
 namespace software {
 namespace {
 
-using namespace platform::testing;
-using shell::Names;
+using calendar::Names;
+using calendar::Release;
 
-constexpr const char* kPosted = "Добавлена запись в афишу...";
-const char* const kTimers[] = {"soft1", "soft2"};
-
-class SoftwareReleaseCalendarTest : public shell::ShellTest {
- protected:
-  static bool is_today(const SoftwareRelease& r) {
-    return menu->day->caption() == std::to_string(r.day) && menu->month->caption() == r.month &&
-           menu->year->caption() == std::to_string(r.year);
-  }
-  static bool shown(const SoftwareRelease& r) {
-    const Department::Row& row = r.department()->rows[r.slot - 1];
-    return row.image->visible() && row.label->visible();
-  }
-  static long on_poster(const std::string& line) {
-    const auto& items = afisha->list->items();
-    return std::count(items.begin(), items.end(), line);
-  }
-  static long on_poster(const SoftwareRelease& r) {
-    long n = 0;
-    for (const char* line : r.news)
-      if (line) n += on_poster(line);
-    return n;
-  }
-  static long lines(const SoftwareRelease& r) {
-    return std::count_if(r.news.begin(), r.news.end(), [](const char* l) { return l; });
-  }
-  void visit_poster() {
-    click(*menu->bill);
-    ASSERT_TRUE(afisha->visible());
-    click(*afisha->close);
-    ASSERT_TRUE(menu->visible());
-  }
-  static Names running() {
-    Names on;
-    for (const char* name : kTimers)
-      if (Names(shell::ShellTest::running_timers()).count(name)) on.insert(name);
-    return on;
-  }
-  static Names flagged() {
-    Names on;
-    for (size_t i = 0; i < kSoftwareStretches.size(); ++i)
-      if (menu->*kSoftwareStretches[i].on) on.insert(kTimers[i]);
-    return on;
-  }
+// The software shop's schedule: date, department window, slot image and
+// caption label, whether the slot shows already, the lines posted in order,
+// the timer and the one that runs after the date.
+const calendar::Schedule kSchedule = {
+    {12,
+     "Ноябрь",
+     2006,
+     "textshop",
+     "open",
+     "openl",
+     false,
+     {"5 января 2007 года привезут игру GTA: San Andreas."},
+     "soft1",
+     "soft1"},
+    {5,
+     "Январь",
+     2007,
+     "gameshop",
+     "gta",
+     "gtal",
+     false,
+     {"20 января 2007 года состоится релиз ОС Windows Vista.",
+      "20 января 2007 года в продаже появится Windows Vista Basic."},
+     "soft1",
+     "soft1"},
+    {20,
+     "Январь",
+     2007,
+     "osshop",
+     "basic",
+     "basicl",
+     false,
+     {"6 марта 2007 года привезут игру Dark Messiah of M&M."},
+     "soft1",
+     "soft1"},
+    {6,
+     "Март",
+     2007,
+     "gameshop",
+     "mm",
+     "mml",
+     false,
+     {"27 апреля 2007 года в продаже появится ОС Windows Vista Ultimate."},
+     "soft1",
+     "soft1"},
+    // Nothing new comes in mid-May: Ultimate posts no arrival, and that date
+    // shows the Ultimate slot again.
+    {27, "Апрель", 2007, "osshop", "ult", "ultl", false, {}, "soft1", "soft1"},
+    {15,
+     "Май",
+     2007,
+     "osshop",
+     "ult",
+     "ultl",
+     true,
+     {"1 июля 2007 года привезут офисный пакет MS Office."},
+     "soft1",
+     "soft1"},
+    {1,
+     "Июль",
+     2007,
+     "textshop",
+     "ms",
+     "msl",
+     false,
+     {"13 августа 2007 года привезут игру Age of Empires III."},
+     "soft1",
+     "soft2"},
+    {13,
+     "Август",
+     2007,
+     "gameshop",
+     "aoe",
+     "aoel",
+     false,
+     {"14 октября 2007 года привезут компилятор MS Visual C++."},
+     "soft2",
+     "soft2"},
+    {14,
+     "Октябрь",
+     2007,
+     "kshop",
+     "ms",
+     "msl",
+     false,
+     {"27 декабря 2007 года привезут компилятор Borland Delphi."},
+     "soft2",
+     "soft2"},
+    {27,
+     "Декабрь",
+     2007,
+     "kshop",
+     "del",
+     "dell",
+     false,
+     {"17 февраля 2008 года привезут игру F.E.A.R."},
+     "soft2",
+     "soft2"},
+    {17,
+     "Февраль",
+     2008,
+     "gameshop",
+     "fear",
+     "fearl",
+     false,
+     {"3 апреля 2008 года привезут игру FIFA."},
+     "soft2",
+     "soft2"},
+    // The poster's РНР is written in Cyrillic letters.
+    {3,
+     "Апрель",
+     2008,
+     "gameshop",
+     "fifa",
+     "fifal",
+     false,
+     {"12 июня 2008 года привезут компилятор РНР 5.0.0.0."},
+     "soft2",
+     "soft2"},
+    {12,
+     "Июнь",
+     2008,
+     "kshop",
+     "php5",
+     "php5l",
+     false,
+     {"7 августа 2008 года привезут игру Need For Speed."},
+     "soft2",
+     "soft2"},
+    {7, "Август", 2008, "gameshop", "nfs", "nfsl", false, {"А как открыть еще одну игру думайте сами..."}, "soft2", ""},
 };
+const calendar::Flags kFlags = {{"soft1", &Tmenu::soft1On}, {"soft2", &Tmenu::soft2On}};
 
-TEST_F(SoftwareReleaseCalendarTest, EachEntryComesOnItsDateAndSoft1HandsOver) {
+using SoftwareReleaseCalendarTest = calendar::ReleaseCalendarTest;
+
+TEST_F(SoftwareReleaseCalendarTest, EachSlotIsHiddenTheDayBeforeItsDateAndShownOnIt) {
   enter_main_screen();
   tarv->Car = true;  // no fare to miss a lecture for, so two years go by
   EXPECT_EQ(on_poster("12 ноября 2006 года привезут Open Office."), 1);
-  EXPECT_EQ(running(), Names{"soft1"});
-  for (const SoftwareRelease& r : kSoftwareReleases) {
-    SCOPED_TRACE(std::to_string(r.day) + " " + r.month + " " + std::to_string(r.year));
-    const bool shown_before = shown(r);
-    for (int i = 0; i < 800 && !is_today(r); ++i) {
-      live_a_day();
-      if (is_today(r)) break;
-      ASSERT_EQ(shown(r), shown_before) << menu->day->caption() << " " << menu->month->caption();
-      ASSERT_EQ(on_poster(r), 0) << menu->day->caption() << " " << menu->month->caption();
-    }
-    ASSERT_TRUE(is_today(r)) << menu->day->caption() << " " << menu->month->caption() << " " << menu->year->caption();
-    live_a_day();  // the whole of the date, and at least two ticks in it
-    EXPECT_TRUE(shown(r));
-    for (const char* line : r.news)
-      if (line) {
-        EXPECT_EQ(on_poster(line), 1) << line;
-      }
-    const size_t stretch = r.end == SoftwareRelease::End::none ? r.stretch : r.stretch + 1;
-    const Names now = stretch < kSoftwareStretches.size() ? Names{kTimers[stretch]} : Names{};
-    EXPECT_EQ(running(), now);
-    EXPECT_EQ(flagged(), now);
-    if (r.end != SoftwareRelease::End::hand_over) continue;
-    visit_poster();  // a pause restarts the stretch that took over
-    EXPECT_EQ(running(), now);
-  }
+  EXPECT_EQ(running(kFlags), Names{"soft1"});
+  walk(kSchedule, kFlags);
+  if (HasFatalFailure()) return;
   // Every program the departments held back has come, all but the last game,
   // which only its key opens.
   for (Department* d : {static_cast<Department*>(osshop), static_cast<Department*>(textshop),
@@ -109,8 +173,8 @@ TEST_F(SoftwareReleaseCalendarTest, EachEntryComesOnItsDateAndSoft1HandsOver) {
   // Finished: no pause brings either timer back.
   visit_poster();
   for (int i = 0; i < 30; ++i) live_a_day();
-  EXPECT_EQ(running(), Names{});
-  EXPECT_EQ(flagged(), Names{});
+  EXPECT_EQ(running(kFlags), Names{});
+  EXPECT_EQ(flagged(kFlags), Names{});
 }
 
 // A sanatorium stay moves the date a month on while the clock stands still;
@@ -118,29 +182,23 @@ TEST_F(SoftwareReleaseCalendarTest, EachEntryComesOnItsDateAndSoft1HandsOver) {
 TEST_F(SoftwareReleaseCalendarTest, AReleaseDayJumpedOverComesOnTheNextTickOnce) {
   config.set("Money", "100000");
   enter_main_screen();
-  const SoftwareRelease& first = kSoftwareReleases[0];  // 12 November 2006
+  const Release& first = kSchedule.front();  // 12 November 2006
   for (int i = 0; i < 200 && menu->month->caption() != "Ноябрь"; ++i) live_a_day();
   ASSERT_EQ(menu->month->caption(), "Ноябрь");
   ASSERT_LT(std::stoi(menu->day->caption()), first.day);
-  ASSERT_FALSE(shown(first));
+  ASSERT_TRUE(hidden(first));
 
-  click(*menu->trav);
-  click(*travel->san);
-  ASSERT_TRUE(sanatory->visible());
-  expect_message("Поздравляем! Вы прошли полный курс лечения в санаториe, теперь Ваше здоровье в отличной форме!");
-  click(*sanatory->go);
-  click(*sanatory->close);
-  click(*travel->close);
+  stay_at_sanatorium();
   ASSERT_EQ(menu->month->caption(), "Декабрь");
-  EXPECT_FALSE(shown(first));
+  EXPECT_TRUE(hidden(first));
 
   live_a_day();
   EXPECT_TRUE(shown(first));
-  EXPECT_EQ(on_poster(first), lines(first));
+  EXPECT_EQ(on_poster(first.lines.at(0)), 1);
   const long posted = logged(kPosted);
   for (int i = 0; i < 5; ++i) live_a_day();
   EXPECT_EQ(logged(kPosted), posted) << "a missed release comes once";
-  EXPECT_EQ(running(), Names{"soft1"});
+  EXPECT_EQ(running(kFlags), Names{"soft1"});
 }
 
 }  // namespace
