@@ -186,10 +186,8 @@ bool selected(const platform::ListBox& list, std::string& text) {
   return true;
 }
 
-void delete_selected(platform::ListBox& list) {
-  list.remove(list.item_index());
-  list.set_item_index(-1);
-}
+// The list then has no selection, so a second click installs nothing.
+void delete_selected(platform::ListBox& list) { list.remove(list.item_index()); }
 
 }  // namespace
 
