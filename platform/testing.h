@@ -62,6 +62,8 @@ std::vector<std::string> question_box_buttons();
 bool close_toolkit_boxes();
 // What a caption's widget shows, after the toolkit's reading of markup.
 std::string shown_text(const Control& control);
+// The width in pixels of the text a caption's widget shows, in its own font.
+int shown_text_width(const Control& control);
 // The position the bar's widget draws.
 int shown_position(const ProgressBar& bar);
 // The focus arriving in the control as its window comes back to the front.

@@ -228,6 +228,11 @@ std::string shown_text(const Control& control) {
   return document.toPlainText().toStdString();
 }
 
+int shown_text_width(const Control& control) {
+  const auto* label = qobject_cast<const QLabel*>(control.peer()->widget.data());
+  return label ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
+}
+
 int shown_position(const ProgressBar& bar) {
   const auto* widget = qobject_cast<const QProgressBar*>(bar.peer()->widget.data());
   return widget ? widget->value() : -1;

@@ -298,6 +298,47 @@ TEST_F(MouseTest, CaptionsShowMarkupAsPlainText) {
   }
 }
 
+// A label given a width to elide within shows what fits with "…"; its caption
+// keeps the whole text, and so does its hint while the text is cut.
+TEST_F(MouseTest, ALongCaptionIsCutToItsWidthAndWholeInTheHint) {
+  using platform::testing::shown_text;
+  using platform::testing::shown_text_width;
+  const std::string long_text = "Hynix 256Mb DDR2-533 и ещё очень длинное название";
+  struct Case {
+    const char* what;
+    bool fixed_width;
+  };
+  for (const Case c : {Case{"sized to its text", false}, Case{"of a fixed width", true}}) {
+    SCOPED_TRACE(c.what);
+    auto* value = main->add<platform::Label>("value", platform::Bounds{10, 40, 60, 16}, "нет");
+    if (c.fixed_width) value->set_auto_size(false);
+    value->set_elide_width(60);
+    EXPECT_EQ(shown_text(*value), "нет");
+    EXPECT_EQ(value->hint(), "");
+
+    value->set_caption(long_text);
+    EXPECT_EQ(value->caption(), long_text);
+    EXPECT_EQ(value->hint(), long_text);
+    const std::string shown = shown_text(*value);
+    ASSERT_GT(shown.size(), std::string("…").size());
+    EXPECT_EQ(shown.substr(shown.size() - std::string("…").size()), "…");
+    EXPECT_EQ(
+        long_text.compare(0, shown.size() - std::string("…").size(), shown, 0, shown.size() - std::string("…").size()),
+        0)
+        << shown;
+    EXPECT_LE(shown_text_width(*value), 60);
+    EXPECT_LE(value->width(), 60);
+
+    value->set_caption("Hynix");
+    EXPECT_EQ(shown_text(*value), "Hynix");
+    EXPECT_EQ(value->hint(), "");
+    value->set_elide_width(0);
+    value->set_caption(long_text);
+    EXPECT_EQ(shown_text(*value), long_text);
+    value->set_visible(false);
+  }
+}
+
 TEST_F(FormTest, AProgressBarKeepsItsPositionWithinItsRange) {
   auto* bar = main->add<platform::ProgressBar>("bar", platform::Bounds{10, 10, 100, 20}, 10, 300);
   struct Case {
