@@ -53,8 +53,10 @@ void TcanCar::FormCreate() {
 }
 
 // The course does not advance here: the clock starts it when the main screen
-// is shown again. A second start charges again and begins anew.
+// is shown again. While it runs the start is off: a second fee would buy
+// nothing but a course begun anew.
 void TcanCar::startClick() {
+  if (learning) return;
   if (tarv->Money <= tarv->CanCarPrice) {
     tarv->show_message("У Вас недостаточно денег для обучения!");
     return;
@@ -64,6 +66,13 @@ void TcanCar::startClick() {
   live::write(*menu->money, tarv->Money);
   pos->set_progress(1);
   learning = 1;
+  set_start_enabled(false);
+}
+
+void TcanCar::set_start_enabled(bool on) {
+  start->set_enabled(on);
+  startl->set_enabled(on);
+  buttons_.reset();  // a press that switched it off leaves no pressed picture
 }
 
 void TcanCar::timerTimer() {
@@ -74,6 +83,7 @@ void TcanCar::timerTimer() {
   pos->set_visible(false);
   timer.set_enabled(false);
   learning = 0;
+  set_start_enabled(true);
   tarv->CanCar = true;
   avpath->can->set_enabled(false);
   avpath->canl->set_enabled(false);

@@ -16,7 +16,8 @@ class TcanCar : public ui::Window {
 
   static constexpr int kCourseDays = 31;
 
-  // The start button: the fee, then the course from its first day.
+  // The start button: the fee, then the course from its first day; off
+  // while a course runs.
   void startClick();
   // One course day; the tick after the last day ends the course.
   void timerTimer();
@@ -37,6 +38,7 @@ class TcanCar : public ui::Window {
   uint8_t learning = 0;
 
  private:
+  void set_start_enabled(bool on);
   ui::ButtonSet buttons_{ui::Switching::Single};
 };
 

@@ -108,7 +108,10 @@ void Ttake::okClick() {
   const uint32_t amount = static_cast<uint32_t>(n);
   const uint32_t day = static_cast<uint32_t>(platform::str_to_int(menu->day->caption()));
   const std::string month = Ttarv::credit_deadline_month(menu->month->caption());
-  tarv->take_credit(amount, month, day);
+  if (!tarv->take_credit(amount, month, day)) {
+    tarv->show_message("Слишком большая сумма!");  // more than the cash can hold
+    return;
+  }
   srok->set_caption(month + ", " + platform::uint_to_str(day));
   give->srok->set_caption(srok->caption());
   hide();

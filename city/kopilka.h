@@ -49,7 +49,8 @@ void digits_only(platform::KeyPress& key);
 std::optional<uint32_t> read_amount(const std::string& text);
 
 // Reads the edit's amount and moves it; true when the money moved. A bad
-// amount, or a cash caption the move cannot read, is told as a wrong number.
+// amount, a sum the piggy bank or the cash cannot hold, or a cash caption the
+// move cannot read, is told as a wrong number.
 bool move_amount(const platform::Edit& count, const std::function<bool(uint32_t)>& move);
 
 // The balance and the cash into a window's two value labels.

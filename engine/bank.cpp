@@ -1,5 +1,6 @@
 // The bank's credit: the state side of the bank's windows.
 #include <array>
+#include <limits>
 
 #include "engine/class.h"
 #include "engine/live.h"
@@ -19,15 +20,17 @@ std::string Ttarv::credit_deadline_month(const std::string& month) {
   return "";
 }
 
-void Ttarv::take_credit(uint32_t amount, const std::string& deadline_month, uint32_t deadline_day) {
+bool Ttarv::take_credit(uint32_t amount, const std::string& deadline_month, uint32_t deadline_day) {
   // Every writer of the money keeps field and caption together, so the field
   // is current here.
+  if (amount > std::numeric_limits<uint32_t>::max() - Money) return false;
   Money += amount;
   live::write(*menu->money, Money);
   Bmonth = deadline_month;
   Bday = deadline_day;
   Duty = true;
   Dolg = credit_debt(amount);  // set, not added: one credit at a time
+  return true;
 }
 
 bool Ttarv::repay_credit() {

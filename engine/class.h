@@ -79,6 +79,8 @@ class Ttarv : public platform::Form {
 
   // The piggy bank and the flat. A put leaves at least one rouble of cash; a
   // take may empty the piggy bank; both tell the player when they refuse.
+  // A sum the piggy bank or the cash cannot hold raises platform::Error
+  // before anything moves.
   bool put_to_kopilka(uint32_t n);
   bool take_from_kopilka(uint32_t n);
   // Pays the price of flat k and moves there.
@@ -88,8 +90,9 @@ class Ttarv : public platform::Form {
   // month is five month names on ("" for a caption that is no month).
   static uint32_t credit_debt(uint32_t amount);
   static std::string credit_deadline_month(const std::string& month);
-  // Pays out the credit and records the debt and the deadline.
-  void take_credit(uint32_t amount, const std::string& deadline_month, uint32_t deadline_day);
+  // Pays out the credit and records the debt and the deadline; false, with
+  // nothing changed, when the cash cannot hold the amount.
+  bool take_credit(uint32_t amount, const std::string& deadline_month, uint32_t deadline_day);
   // Takes the whole debt when the money exceeds it; false leaves all as it was.
   bool repay_credit();
   // The sanatorium: a paid month away that restores health and mood and

@@ -1,7 +1,17 @@
 // The piggy bank: money set aside from the cash, with no interest and no limit.
+#include <limits>
+
 #include "engine/class.h"
 #include "engine/live.h"
+#include "platform/error.h"
 #include "screen/play.h"
+
+namespace {
+// A sum past the largest count of roubles would wrap round to a small one.
+void check_room(uint32_t held, uint32_t n) {
+  if (n > std::numeric_limits<uint32_t>::max() - held) throw platform::Error("сумма больше 4294967295");
+}
+}  // namespace
 
 bool Ttarv::put_to_kopilka(uint32_t n) {
   Money = live::read_int(*menu->money);
@@ -9,6 +19,7 @@ bool Ttarv::put_to_kopilka(uint32_t n) {
     show_info("Вы не можете положить такую сумму в копилку!");
     return false;
   }
+  check_room(Kopilka, n);
   Kopilka += n;
   Money -= n;
   live::write(*menu->money, Money);
@@ -22,6 +33,7 @@ bool Ttarv::take_from_kopilka(uint32_t n) {
     show_info("В копилке нет такой суммы!");
     return false;
   }
+  check_room(Money, n);
   Kopilka -= n;
   Money += n;
   live::write(*menu->money, Money);

@@ -31,6 +31,8 @@ constexpr int kRowLeft = 16;
 constexpr int kFirstRowTop = 64;
 constexpr int kRowPitch = 32;
 constexpr int kButtonLeft = 312;
+// Part names end short of the buttons' column, cut if they must be.
+constexpr int kValueRight = kButtonLeft - 8;
 constexpr platform::Color kAqua = 0xFFFF00;
 const char* const kEmpty = "нет";
 
@@ -61,6 +63,7 @@ Tcomp::Tcomp() : ui::Window("comp", 542, 381) {
     captions_[i] = add<platform::Label>(row.caption_name, platform::Bounds{kRowLeft, row_top, 0, 0}, row.caption);
     captions_[i]->set_hint(row.hint);
     values_[i] = add<platform::Label>(row.value_name, platform::Bounds{row.value_left, row_top, 0, 0}, kEmpty);
+    values_[i]->set_elide_width(kValueRight - row.value_left);
     ui::make_drag_handle(*captions_[i]);
     ui::make_drag_handle(*values_[i]);
   }

@@ -163,6 +163,8 @@ void Tdevset::add_pages() {
   for (const RowLayout& layout : kRows) {
     this->*layout.caption = row_label(layout.page, kCaptionLeft, layout.row, layout.caption_name, layout.text);
     this->*layout.value = row_label(layout.page, layout.value_left, layout.row, layout.value_name, kNone);
+    // Part names end within the sheet, cut if they must be.
+    (this->*layout.value)->set_elide_width(lists->sheet().width - 8 - layout.value_left);
   }
   ia = add<platform::Label>("ia", on_sheet(*lists, {kCaptionLeft, kRowTop + kRowPitch, 0, 0}), "-");
   ia->set_font(small);
@@ -186,10 +188,8 @@ bool selected(const platform::ListBox& list, std::string& text) {
   return true;
 }
 
-void delete_selected(platform::ListBox& list) {
-  list.remove(list.item_index());
-  list.set_item_index(-1);
-}
+// The list then has no selection, so a second click installs nothing.
+void delete_selected(platform::ListBox& list) { list.remove(list.item_index()); }
 
 }  // namespace
 

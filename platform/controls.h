@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// A list of text lines with one selected line (-1 for none).
+// A list of text lines with one selected line (-1 for none). Removing the
+// selected line leaves none selected; the other lines keep their selection.
 class ListBox : public Control {
  public:
   ListBox(Form& owner, std::string name, Bounds bounds);

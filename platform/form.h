@@ -100,6 +100,11 @@ class Label : public Control {
   bool auto_size() const { return auto_size_; }
   // Off gives the label back the bounds it was made with.
   void set_auto_size(bool on);
+  // Above 0, a one-line caption wider than this many pixels is shown cut
+  // with "…", and the whole caption becomes the hint; the caption keeps it
+  // whole. 0 (the default) shows the caption as it is.
+  int elide_width() const { return elide_width_; }
+  void set_elide_width(int width);
 
  private:
   void refresh();
@@ -111,6 +116,7 @@ class Label : public Control {
   Alignment alignment_ = Alignment::Left;
   bool word_wrap_ = false;
   bool auto_size_ = true;
+  int elide_width_ = 0;
 };
 
 // A picture loaded by file extension: .jpg through libjpeg-turbo, .bmp through

@@ -62,8 +62,14 @@ std::vector<std::string> question_box_buttons();
 bool close_toolkit_boxes();
 // What a caption's widget shows, after the toolkit's reading of markup.
 std::string shown_text(const Control& control);
+// The width in pixels of the text a caption's widget shows, in its own font.
+int shown_text_width(const Control& control);
 // The position the bar's widget draws.
 int shown_position(const ProgressBar& bar);
+// The focus arriving in the control as its window comes back to the front.
+void focus_in(Control& control);
+// The lines the list's widget shows selected, in order.
+std::vector<int> shown_selection(const ListBox& list);
 // The colour the gauge's widget draws at a point of it.
 Color shown_color(const Gauge& gauge, int x, int y);
 bool frameless(const Form& form);

@@ -22,6 +22,7 @@ Tperson::Tperson() : ui::Window("person", 511, 163) {
     label->set_auto_size(false);
     label->set_alignment(platform::Alignment::Center);
     label->set_color(kTeal);
+    label->set_elide_width(width() - 8);  // a long name is cut, not clipped at both ends
     ui::make_drag_handle(*label);
     buttons_.idle_on_move(*label);
     return label;

@@ -73,6 +73,8 @@ void Tmenu::build_layout() {
   name = add_text("name", 24, 60, "Имя: ");
   sname = add_text("sname", 24, 78, "Фамилия: ");
   nick = add_text("nick", 24, 96, "Ник: ");
+  // The player's own texts end short of the work column, cut if they must be.
+  for (platform::Label* l : {name, sname, nick}) l->set_elide_width(kWorkColumn - 8 - l->left());
   add_text("Label2", 24, 128, "Состояние:");
   add_text("Label3", 24, 150, "Здоровье:");
   hp = add_text("hp", kValueColumn, 150, "----");

@@ -34,6 +34,8 @@ Tssoft::Tssoft() : ui::Window("ssoft", 447, 302) {
   kompilerphp = line("kompilerphp", kValueLeft, 136, kNone);
   Label3 = line("Label3", 16, 168, "Офисный пакет:");
   office = line("office", kValueLeft, 168, kNone);
+  for (platform::Label* l : {os, kompilerc, kompilerp, kompilerphp, office})
+    l->set_elide_width(width() - 8 - kValueLeft);
   Label4 = line("Label4", 16, 200, "Архиватор: WinRAR 4.5");
   Label5 = line("Label5", 16, 232, "Проигрыватель: Velmora 1.1");
 

@@ -17,7 +17,12 @@ ListBox::ListBox(Form& owner, std::string name, Bounds bounds)
     : Control(owner, std::move(name), bounds), font_(owner.font()) {
   auto* w = new ListWidget(*this, owner.peer()->widget.get());
   w->setSelectionMode(QAbstractItemView::SingleSelection);
-  QObject::connect(w, &QListWidget::currentRowChanged, [this](int row) { item_index_ = row; });
+  // The selection, not the current row: the view makes a line current, unselected,
+  // when it takes the focus with none, and that line is not chosen.
+  QObject::connect(w, &QListWidget::itemSelectionChanged, [this, w] {
+    const QList<QListWidgetItem*> chosen = w->selectedItems();
+    item_index_ = chosen.isEmpty() ? -1 : w->row(chosen.front());
+  });
   attach(std::make_unique<ControlPeer>(w));
   refresh();
 }
@@ -30,7 +35,12 @@ void ListBox::add(const std::string& line) {
 void ListBox::remove(int index) {
   if (index < 0 || index >= count()) return;
   items_.lines.erase(items_.lines.begin() + index);
-  if (item_index_ >= count()) item_index_ = count() - 1;
+  // The selected line gone, nothing is selected; a line gone before it moves
+  // the selection up with its line.
+  if (index == item_index_)
+    item_index_ = -1;
+  else if (index < item_index_)
+    --item_index_;
   refresh();
 }
 

@@ -152,12 +152,21 @@ void Label::set_auto_size(bool on) {
   refresh();
 }
 
+void Label::set_elide_width(int width) {
+  elide_width_ = std::max(width, 0);
+  refresh();
+}
+
 void Label::refresh() {
   auto* w = static_cast<QLabel*>(peer()->widget.data());
   if (!w) return;
   QFont f = to_qfont(font_);
   w->setFont(f);
-  w->setText(q(caption_));
+  // A cut caption ends with "…" and leaves the whole one in the hint.
+  const QString whole = q(caption_);
+  const QString shown = elide_width_ ? QFontMetrics(f).elidedText(whole, Qt::ElideRight, elide_width_) : whole;
+  if (elide_width_) set_hint(shown == whole ? std::string() : caption_);
+  w->setText(shown);
   QPalette pal = w->palette();
   pal.setColor(QPalette::WindowText, to_qcolor(font_.color));
   // A disabled label reads as disabled, as the framework's own labels do.
@@ -172,7 +181,7 @@ void Label::refresh() {
   w->setWordWrap(word_wrap_);
   if (auto_size_ && !word_wrap_) {
     QFontMetrics m(f);
-    QSize size = m.size(0, q(caption_));
+    QSize size = m.size(0, shown);
     set_bounds({left(), top(), size.width(), std::max(size.height(), m.height())});
   }
 }

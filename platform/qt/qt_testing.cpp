@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/qt/peers.h"
@@ -226,9 +228,28 @@ std::string shown_text(const Control& control) {
   return document.toPlainText().toStdString();
 }
 
+int shown_text_width(const Control& control) {
+  const auto* label = qobject_cast<const QLabel*>(control.peer()->widget.data());
+  return label ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
+}
+
 int shown_position(const ProgressBar& bar) {
   const auto* widget = qobject_cast<const QProgressBar*>(bar.peer()->widget.data());
   return widget ? widget->value() : -1;
+}
+
+void focus_in(Control& control) {
+  QFocusEvent event(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QCoreApplication::sendEvent(control.peer()->widget.data(), &event);
+}
+
+std::vector<int> shown_selection(const ListBox& list) {
+  const auto* widget = qobject_cast<const QListWidget*>(list.peer()->widget.data());
+  std::vector<int> rows;
+  if (!widget) return rows;
+  for (const QListWidgetItem* item : widget->selectedItems()) rows.push_back(widget->row(item));
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
 bool frameless(const Form& form) { return form.peer()->widget->windowFlags() & Qt::FramelessWindowHint; }

@@ -35,7 +35,8 @@ class BankTest : public shell::ShellTest {
     configure();
     config.set("Fun", "10");  // room under the mood cap for the bank's gain
     config.set("MaxFun", "30");
-    config.set("Money", std::to_string(start_money_));
+    // The data file holds counts past 2^31 as negative numbers.
+    config.set("Money", std::to_string(static_cast<int32_t>(start_money_)));
     enter_main_screen();
     // What the city map's door does: the main screen hides, the lobby shows.
     menu->hide();
@@ -154,6 +155,43 @@ TEST_F(BankTest, RefusedAmountsChangeNothing) {
   EXPECT_EQ(take->srok->caption(), "_____");
   EXPECT_TRUE(errors.empty());
 }
+
+// Cash that the credit would carry past 4294967295 (and round to a few
+// roubles) is refused as too large a sum; up to the top it is paid out.
+struct EdgeCase {
+  const char* name;
+  uint32_t money;
+  const char* typed;
+  bool paid;
+};
+void PrintTo(const EdgeCase& row, std::ostream* os) { *os << row.name; }
+
+const EdgeCase kEdgeCases[] = {
+    {"UpToTheTop", 4294957295u, "10000", true},
+    {"OnePastTheTop", 4294957296u, "10000", false},
+    {"OneIntoAFullPurse", 4294967295u, "1", false},
+};
+
+class CreditEdgeTest : public BankTest, public ::testing::WithParamInterface<EdgeCase> {
+ protected:
+  void configure() override { start_money_ = GetParam().money; }
+};
+
+TEST_P(CreditEdgeTest, NoCreditPassesTheLargestCount) {
+  const EdgeCase& c = GetParam();
+  if (!c.paid) expect_message(kTooMuch);
+  take_credit(c.typed);
+  const std::string money_after = c.paid ? "4294967295" : std::to_string(c.money);
+  EXPECT_EQ(menu->money->caption(), money_after);
+  EXPECT_EQ(std::to_string(tarv->Money), money_after);
+  EXPECT_EQ(tarv->Duty, c.paid);
+  EXPECT_EQ(tarv->Dolg, c.paid ? 13000u : 0u);
+  EXPECT_EQ(take->visible(), !c.paid);
+  EXPECT_EQ(menu->funny->caption(), c.paid ? "15" : "10");
+  EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bank, CreditEdgeTest, ::testing::ValuesIn(kEdgeCases), shell::row_name<EdgeCase>);
 
 TEST_F(BankTest, TheAmountTakesDigitsAndBackspaceOnly) {
   click(*bank->takea);

@@ -125,8 +125,9 @@ TEST_P(SchoolFeeTest, StartingTheCourse) {
 INSTANTIATE_TEST_SUITE_P(DrivingSchool, SchoolFeeTest, ::testing::ValuesIn(kFeeCases), shell::row_name<FeeCase>);
 
 // The course advances one day per tick of the running clock only: not in the
-// city, not while a game message is open. A second start charges again and
-// begins anew; the 31st tick after the start brings the licence.
+// city, not while a game message is open. While it runs the start is off: a
+// second click charges nothing and keeps the progress; the 31st tick after
+// the start brings the licence.
 TEST_F(CarTest, CourseRunsOnlyWithTheGameClock) {
   start("100000");
   to_school();
@@ -150,9 +151,15 @@ TEST_F(CarTest, CourseRunsOnlyWithTheGameClock) {
   menu->money->set_caption("100000");
   to_school();
   EXPECT_EQ(canCar->pos->progress(), 6);  // kept between visits
+  EXPECT_FALSE(canCar->start->enabled());
+  EXPECT_FALSE(canCar->startl->enabled());
+  sound.played.clear();
   click(*canCar->startl);
-  EXPECT_EQ(menu->money->caption(), std::to_string(100000 - Ttravel::kFare - fee()));
-  EXPECT_EQ(canCar->pos->progress(), 1);
+  click(*canCar->start);
+  EXPECT_TRUE(sound.played.empty());
+  EXPECT_EQ(menu->money->caption(), std::to_string(100000 - Ttravel::kFare));
+  EXPECT_EQ(canCar->pos->progress(), 6);
+  EXPECT_EQ(canCar->learning, 1);
   school_to_main_screen();
   menu->year->set_caption("2006");
   // One step a day at most: a day whose step opens a game message stops the
@@ -166,7 +173,7 @@ TEST_F(CarTest, CourseRunsOnlyWithTheGameClock) {
     EXPECT_LE(canCar->pos->progress() - before, 1);
   }
   EXPECT_EQ(canCar->pos->progress(), TcanCar::kCourseDays);
-  EXPECT_GE(days, TcanCar::kCourseDays - 1);
+  EXPECT_GE(days, TcanCar::kCourseDays - 6);
   EXPECT_FALSE(contains(messages, kLicence));
   EXPECT_FALSE(tarv->CanCar);
 
@@ -175,6 +182,8 @@ TEST_F(CarTest, CourseRunsOnlyWithTheGameClock) {
   EXPECT_EQ(canCar->learning, 0);
   EXPECT_FALSE(canCar->pos->visible());
   EXPECT_FALSE(canCar->timer.enabled());
+  EXPECT_TRUE(canCar->start->enabled());
+  EXPECT_TRUE(canCar->startl->enabled());
   live_a_day();
   EXPECT_FALSE(canCar->timer.enabled());
 }

@@ -27,8 +27,8 @@ constexpr char kTaken[] = "Вы взяли деньги из копилки!";
 class PiggyTest : public shell::ShellTest {
  protected:
   void SetUp() override {
-    config.set("Money", "100");
-    config.set("Kopilka", "50");
+    config.set("Money", money_);
+    config.set("Kopilka", kopilka_);
     config.set("Xp", "10");
     enter_main_screen();
     click(*menu->player);
@@ -43,6 +43,10 @@ class PiggyTest : public shell::ShellTest {
     retype(count, typed);
     click(put ? *addk->add : *takek->take);
   }
+
+  // The data file's values; it holds counts past 2^31 as negative numbers.
+  std::string money_ = "100";
+  std::string kopilka_ = "50";
 };
 
 TEST_F(PiggyTest, TheWindowsShowTheBalanceAndTheCashAndLeadBack) {
@@ -177,6 +181,57 @@ TEST_F(PiggyTest, ACashCaptionBeyondTheSignedRangeRefusesThePut) {
   EXPECT_EQ(tarv->Kopilka, 50u);
   EXPECT_EQ(menu->money->caption(), "2147483648");
 }
+
+// A sum past 4294967295 would wrap round to a few roubles: the form refuses
+// it as a wrong number and nothing moves.
+struct EdgeCase {
+  const char* name;
+  const char* money;    // the data file's values
+  const char* kopilka;  // (-1 holds 4294967295)
+  bool put;
+  const char* typed;
+  const char* info;
+  const char* money_after;
+  uint32_t kopilka_after;
+};
+void PrintTo(const EdgeCase& row, std::ostream* os) { *os << row.name; }
+
+const EdgeCase kEdgeCases[] = {
+    {"PutIntoAFullPiggyBank", "100", "-1", true, "1", kWrongNumber, "100", 4294967295u},
+    {"PutUpToTheTop", "100", "-2", true, "1", kPut, "99", 4294967295u},
+    {"TakeIntoAFullPurse", "-1", "50", false, "1", kWrongNumber, "4294967295", 50},
+    {"TakeUpToTheTop", "-11", "50", false, "10", kTaken, "4294967295", 40},
+    {"TakeOnePastTheTop", "-11", "50", false, "11", kWrongNumber, "4294967285", 50},
+};
+
+class PiggyEdgeTest : public PiggyTest, public ::testing::WithParamInterface<EdgeCase> {
+ protected:
+  PiggyEdgeTest() {
+    money_ = GetParam().money;
+    kopilka_ = GetParam().kopilka;
+  }
+};
+
+TEST_P(PiggyEdgeTest, NoSumPassesTheLargestCount) {
+  const EdgeCase& c = GetParam();
+  const std::string info = c.info;
+  const Texts log_before = last_events(1);
+  expect_info(info);
+  move(c.put, c.typed);
+  EXPECT_EQ(menu->money->caption(), c.money_after);
+  EXPECT_EQ(tarv->Kopilka, c.kopilka_after);
+  if (info == kWrongNumber) {
+    EXPECT_EQ(tarv->Money, std::stoul(c.money_after));
+    EXPECT_EQ(menu->xp->caption(), "10");
+    EXPECT_EQ(last_events(1), log_before);
+    EXPECT_TRUE(c.put ? addk->visible() : takek->visible());
+  } else {
+    EXPECT_EQ(kop->kopilka->caption(), std::to_string(c.kopilka_after));
+    EXPECT_EQ(kop->money->caption(), c.money_after);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, PiggyEdgeTest, ::testing::ValuesIn(kEdgeCases), shell::row_name<EdgeCase>);
 
 }  // namespace
 }  // namespace city

@@ -461,5 +461,79 @@ TEST_F(DeviceTest, BoughtPartsLandInTheirInventoriesAndInstall) {
   expect_inventories({});
 }
 
+// An inserted part leaves no line selected, so a second click on the same
+// button installs nothing more: the processor's slot ejects (its click with
+// nothing selected), the memory and the board do nothing.
+struct SecondClickCase {
+  const char* name;
+  const char* button;
+  const char* list;
+  int page;
+  Captions slots;  // slot -> catalogue key, before
+  Texts items;     // the inventory, line 0 clicked
+  Captions after_first;
+  Texts inventory_after_first;
+  Captions after_second;
+  Texts inventory_after_second;
+};
+void PrintTo(const SecondClickCase& c, std::ostream* os) { *os << c.name; }
+
+const SecondClickCase kSecondClickCases[] = {
+    {"Processor",
+     "pgetl",
+     "plist",
+     0,
+     {{"Mboard", "Mb1i"}, {"Processor", "Pr1i"}},
+     {"Pr2i", "Pr3i"},
+     {{"Mboard", "Mb1i"}, {"Processor", "Pr2i"}},
+     {"Pr3i", "Pr1i"},
+     {{"Mboard", "Mb1i"}},
+     {"Pr3i", "Pr1i", "Pr2i"}},
+    {"Memory",
+     "rgetl",
+     "rlist",
+     1,
+     {{"Mboard", "Mb1i"}, {"Ozu1", "Ram1"}},
+     {"Ram2", "Ram3"},
+     {{"Mboard", "Mb1i"}, {"Ozu1", "Ram1"}, {"Ozu2", "Ram2"}},
+     {"Ram3"},
+     {{"Mboard", "Mb1i"}, {"Ozu1", "Ram1"}, {"Ozu2", "Ram2"}},
+     {"Ram3"}},
+    {"Board",
+     "mbgetl",
+     "mblist",
+     2,
+     {{"Mboard", "Mb1i"}},
+     {"Mb2i", "Mb3i"},
+     {{"Mboard", "Mb2i"}},
+     {"Mb3i", "Mb1i"},
+     {{"Mboard", "Mb2i"}},
+     {"Mb3i", "Mb1i"}},
+};
+
+class DeviceSecondClickTest : public DeviceTest, public ::testing::WithParamInterface<SecondClickCase> {};
+
+TEST_P(DeviceSecondClickTest, InstallsNothingMore) {
+  const SecondClickCase& c = GetParam();
+  set_slots(c.slots);
+  config.set("Intel", "1");
+  open_devices();
+  platform::ListBox& inventory = list(c.list);
+  for (const std::string& key : c.items) inventory.add(config.get(key));
+  click_tab(*devset->lists, c.page);
+  click_line(inventory, 0);
+  click(*devset->find(c.button));
+  expect_slots(c.after_first);
+  expect_inventories({{c.list, c.inventory_after_first}});
+  EXPECT_EQ(inventory.item_index(), -1);
+  platform::testing::focus_in(inventory);  // the list keeps the focus
+  click(*devset->find(c.button));
+  expect_slots(c.after_second);
+  expect_inventories({{c.list, c.inventory_after_second}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DeviceSecondClickTest, ::testing::ValuesIn(kSecondClickCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace hardware

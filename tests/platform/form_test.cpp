@@ -215,6 +215,41 @@ TEST_F(MouseTest, AClickInAListChoosesTheLine) {
   EXPECT_EQ(list->item_index(), 0);
 }
 
+// "For each selected line" must not reach the next line once the selected
+// one is gone; a line removed elsewhere leaves the same line selected.
+TEST_F(MouseTest, RemovingTheSelectedLineLeavesNoneSelected) {
+  struct Case {
+    const char* what;
+    int removed;
+    int selected_after;  // index after the removal, -1 for none
+    const char* selected_text;
+  };
+  const Case cases[] = {
+      {"the selected line", 2, -1, ""},
+      {"a line before it", 0, 1, "третья"},
+      {"a line after it", 3, 2, "третья"},
+      {"no line (out of range)", 4, 2, "третья"},
+  };
+  auto* list = main->add<platform::ListBox>("list", platform::Bounds{10, 40, 120, 80});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list->clear();
+    for (const char* line : {"первая", "вторая", "третья", "четвёртая"}) list->add(line);
+    platform::testing::click_line(*list, 2);
+    ASSERT_EQ(list->item_index(), 2);
+    list->remove(c.removed);
+    // The view makes a line current when the focus comes back; that chooses none.
+    platform::testing::focus_in(*list);
+    EXPECT_EQ(list->item_index(), c.selected_after);
+    if (c.selected_after >= 0) {
+      EXPECT_EQ(list->items()[c.selected_after], c.selected_text);
+      EXPECT_EQ(platform::testing::shown_selection(*list), std::vector<int>{c.selected_after});
+    } else {
+      EXPECT_TRUE(platform::testing::shown_selection(*list).empty());
+    }
+  }
+}
+
 TEST_F(MouseTest, TypedAndPastedTextPassTheKeyFilter) {
   auto* amount = main->add<platform::Edit>("amount", platform::Bounds{10, 40, 120, 20});
   amount->on_key_press = [](platform::KeyPress& key) { key.reject = key.ch < '0' || key.ch > '9'; };
@@ -260,6 +295,47 @@ TEST_F(MouseTest, CaptionsShowMarkupAsPlainText) {
     EXPECT_EQ(label->caption(), caption);
     EXPECT_EQ(platform::testing::shown_text(*label), caption);
     EXPECT_EQ(platform::testing::shown_text(*panel), caption);
+  }
+}
+
+// A label given a width to elide within shows what fits with "…"; its caption
+// keeps the whole text, and so does its hint while the text is cut.
+TEST_F(MouseTest, ALongCaptionIsCutToItsWidthAndWholeInTheHint) {
+  using platform::testing::shown_text;
+  using platform::testing::shown_text_width;
+  const std::string long_text = "Hynix 256Mb DDR2-533 и ещё очень длинное название";
+  struct Case {
+    const char* what;
+    bool fixed_width;
+  };
+  for (const Case c : {Case{"sized to its text", false}, Case{"of a fixed width", true}}) {
+    SCOPED_TRACE(c.what);
+    auto* value = main->add<platform::Label>("value", platform::Bounds{10, 40, 60, 16}, "нет");
+    if (c.fixed_width) value->set_auto_size(false);
+    value->set_elide_width(60);
+    EXPECT_EQ(shown_text(*value), "нет");
+    EXPECT_EQ(value->hint(), "");
+
+    value->set_caption(long_text);
+    EXPECT_EQ(value->caption(), long_text);
+    EXPECT_EQ(value->hint(), long_text);
+    const std::string shown = shown_text(*value);
+    ASSERT_GT(shown.size(), std::string("…").size());
+    EXPECT_EQ(shown.substr(shown.size() - std::string("…").size()), "…");
+    EXPECT_EQ(
+        long_text.compare(0, shown.size() - std::string("…").size(), shown, 0, shown.size() - std::string("…").size()),
+        0)
+        << shown;
+    EXPECT_LE(shown_text_width(*value), 60);
+    EXPECT_LE(value->width(), 60);
+
+    value->set_caption("Hynix");
+    EXPECT_EQ(shown_text(*value), "Hynix");
+    EXPECT_EQ(value->hint(), "");
+    value->set_elide_width(0);
+    value->set_caption(long_text);
+    EXPECT_EQ(shown_text(*value), long_text);
+    value->set_visible(false);
   }
 }
 

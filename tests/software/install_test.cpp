@@ -273,5 +273,30 @@ TEST_F(SoftwareInstallTest, ARefusedInstallChangesNothing) {
   EXPECT_EQ(softset->seted->items(), (Texts{"Windows XP Pro", "MS Office"}));
 }
 
+// The line an operation moved leaves its list with nothing selected, so a
+// second click on the same button starts nothing, even with the list
+// focused again after the box.
+TEST_F(SoftwareInstallTest, ASecondClickAfterAnOperationDoesNothing) {
+  own({"Windows XP Pro", "GNU C++", "Plumwise", "PHP Maker"});
+  install("Windows XP Pro", "Операционная система Windows XP установлена на Ваш компьютер.");
+  for (const char* name : {"GNU C++", "Plumwise", "PHP Maker"}) install(name, installed(name));
+  EXPECT_EQ(softset->nseted->item_index(), -1);
+
+  remove("GNU C++", "Программа GNU C++ удалена с Вашего компьютера!");
+  EXPECT_EQ(softset->seted->items(), (Texts{"Windows XP Pro", "Plumwise", "PHP Maker"}));
+  EXPECT_EQ(softset->seted->item_index(), -1);
+  platform::testing::focus_in(*softset->seted);
+  const std::string free = disk();
+  for (platform::Label* button : {softset->dell, softset->setupl}) {
+    click(*button);
+    expect_locked(false);
+    clock.advance(10000);  // an unscripted box would fail the test
+    EXPECT_EQ(softset->seted->items(), (Texts{"Windows XP Pro", "Plumwise", "PHP Maker"})) << button->name();
+    EXPECT_EQ(softset->nseted->items(), Texts{"GNU C++"}) << button->name();
+    EXPECT_EQ(disk(), free) << button->name();
+  }
+  EXPECT_EQ(slots(), (Texts{"MS Windows XP", "нет", "нет", "PHP Maker", "Plumwise"}));
+}
+
 }  // namespace
 }  // namespace software
