@@ -163,7 +163,8 @@ const GameCase kGameCases[] = {
 
 using ClubGameTest = PlacesTableTest<GameCase>;
 
-// The button and its caption: the same hint, the same game.
+// A game raises the mood up to the flat's cap, with the text of the case, and
+// teaches; its button and its caption carry the same hint and play the same game.
 TEST_P(ClubGameTest, RaisesTheMoodUpToTheCapAndTeaches) {
   const GameCase& c = GetParam();
   const ClubGame& g = kClubGames[c.game];
