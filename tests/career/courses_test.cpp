@@ -24,6 +24,67 @@ using namespace platform::testing;
 using shell::Texts;
 
 constexpr const char* kBusy = "В данный момент Вы проходите обучение! Новое обучение начать нельзя!";
+constexpr const char* kNoMoney = "Ваших денег недостаточно!";
+
+// The six courses. "С" in "С++" and "РНР" are Cyrillic in the captions and
+// messages, "PHP" in the hints is Latin. A level-1 course makes 11 steps on
+// ticks 4500 ms apart, a level-2 course 16 steps 6750 ms apart.
+struct CourseCase {
+  const char* name;
+  int level;
+  size_t row;  // cpp, pas, php
+  const char* caption;
+  uint32_t price;
+  const char* hint;
+  const char* enrolment;
+  const char* ending;
+  platform::Timer Tmenu::*timer;
+  bool Tmenu::*on;
+  uint32_t Tmenu::*ticks;
+  uint32_t interval;
+  BasicSkill skill;
+  const char* step_line;
+  long steps;
+  uint32_t sub_points;  // education, a step
+  // The language skill after the course, from level 0 and an empty bar.
+  uint32_t Ttarv::*skill_level;
+  uint32_t Ttarv::*skill_bar;
+  uint32_t bar_after;
+};
+void PrintTo(const CourseCase& row, std::ostream* os) { *os << row.name; }
+
+const CourseCase kCourseCases[] = {
+    {"FirstLevelCpp", 1, 0, "Математика и С++", 1500, "С++ повышается на 1 уровень, образование на 0.4. Цена: 1500р.",
+     "Поздравляем! Вы устроились на обучение в профиль 'Математика и С++'!",
+     "Обучение по классу 'Математика и С++' завершено!", &Tmenu::cpp1level, &Tmenu::cpp1On, &Tmenu::cpp1Ticks, 4500,
+     kCppSkill, "Добавление навыка по С++...", 11, 3, &Ttarv::Cpplev, &Ttarv::Cppbar, 0},
+    {"FirstLevelPascal", 1, 1, "Математика и Pascal", 1300,
+     "Pascal повышается на 1 уровень, образование на 0.4. Цена: 1300р.",
+     "Поздравляем! Вы устроились на обучение в профиль 'Математика и Pascal'!",
+     "Обучение по классу 'Математика и Pascal' завершено!", &Tmenu::pas1level, &Tmenu::pas1On, &Tmenu::pas1Ticks, 4500,
+     kPasSkill, "Добавление навыка по паскалю...", 11, 3, &Ttarv::Paslev, &Ttarv::Pasbar, 0},
+    {"FirstLevelPhp", 1, 2, "Веб-дизайн и РНР", 1100, "PHP повышается на 1 уровень, образование на 0.3. Цена: 1100р.",
+     "Поздравляем! Вы устроились на обучение в профиль 'Веб-дизайн и РНР'!",
+     "Обучение по классу 'Веб-дизайн и РНР' завершено!", &Tmenu::php1level, &Tmenu::php1On, &Tmenu::php1Ticks, 4500,
+     kPhpSkill, "Добавление навыка по РНР...", 11, 2, &Ttarv::Phplev, &Ttarv::Phpbar, 0},
+    {"SecondLevelCpp", 2, 0, "Высшая алгебра и С++", 2500,
+     "С++ повышается на 1.5 уровня, образование на 0.4. Цена: 2500р.",
+     "Поздравляем! Вы устроились на обучение в профиль 'Высшая алгебра и С++'!",
+     "Обучение по классу 'Высшая алгебра и С++' завершено!", &Tmenu::cpp2level, &Tmenu::cpp2On, &Tmenu::cpp2Ticks, 6750,
+     kCppSkill, "Добавление навыка по С++...", 16, 3, &Ttarv::Cpplev, &Ttarv::Cppbar, 5},
+    {"SecondLevelPascal", 2, 1, "Высшая алгебра и Pascal", 2300,
+     "Pascal повышается на 1.5 уровня, образование на 0.4. Цена: 2300р.",
+     "Поздравляем! Вы устроились на обучение в профиль 'Высшая алгебра и Pascal'!",
+     "Обучение по классу 'Высшая алгебра и Pascal' завершено!", &Tmenu::pas2level, &Tmenu::pas2On, &Tmenu::pas2Ticks,
+     6750, kPasSkill, "Добавление навыка по паскалю...", 16, 3, &Ttarv::Paslev, &Ttarv::Pasbar, 5},
+    {"SecondLevelPhp", 2, 2, "Веб-дизайн и РНР", 2100, "PHP повышается на 1.5 уровня, образование на 0.3. Цена: 2100р.",
+     "Поздравляем! Вы устроились на обучение в профиль 'Веб-дизайн и РНР'!",
+     "Обучение по классу 'Веб-дизайн и РНР' завершено!", &Tmenu::php2level, &Tmenu::php2On, &Tmenu::php2Ticks, 6750,
+     kPhpSkill, "Добавление навыка по РНР...", 16, 2, &Ttarv::Phplev, &Ttarv::Phpbar, 5},
+};
+
+// Education steps that open a level in the chooser.
+int steps_to_open(int level) { return level == 1 ? 1 : 25; }
 
 // A level window's button: its picture and its caption both on or both off.
 bool row_enabled(const CourseLevel::Row& row) {
@@ -72,9 +133,9 @@ class CoursesTest : public shell::ShellTest {
   }
 
   // Buys the course and returns to the main screen, where it starts.
-  void buy(CourseLevel& window, size_t course) {
-    expect_info(window.table().courses[course].enrolment);
-    click(*window.rows[course].image);
+  void buy(CourseLevel& window, const CourseCase& course) {
+    expect_info(course.enrolment);
+    click(*window.rows[course.row].image);
     click(*window.close);
     ASSERT_TRUE(menu->visible());
   }
@@ -85,8 +146,8 @@ class CoursesTest : public shell::ShellTest {
     long steps;
     bool ended;
   };
-  void watch_ticks(const Tmenu::Course& course, const std::string& step_line, const std::string& ending) {
-    platform::Timer& timer = menu->*course.timer;
+  void watch_ticks(platform::Timer Tmenu::*course_timer, const std::string& step_line, const std::string& ending) {
+    platform::Timer& timer = menu->*course_timer;
     timer.on_timer = [this, step_line, ending, handler = timer.on_timer] {
       const size_t before = messages.size();
       platform::Services& s = platform::services();
@@ -156,80 +217,64 @@ TEST_P(ChooserGateTest, LevelsOpenByEducationStepsAndNotWhileStudying) {
 
 INSTANTIATE_TEST_SUITE_P(Chooser, ChooserGateTest, ::testing::ValuesIn(kGateCases), shell::row_name<GateCase>);
 
-// A payment leaves at least one rouble: money equal to the price buys nothing.
-struct MoneyCase {
-  const char* name;
-  const char* money;
-  bool bought;
-  const char* money_left;
-};
-void PrintTo(const MoneyCase& row, std::ostream* os) { *os << row.name; }
+// A payment leaves at least one rouble: money equal to the price buys
+// nothing, one rouble more buys the course and leaves that rouble. The
+// window offers the course under its caption and hint.
+class EnrolmentTest : public CoursesTest, public ::testing::WithParamInterface<CourseCase> {};
 
-const MoneyCase kMoneyCases[] = {
-    {"EqualToThePrice", "1500", false, "1500"},
-    {"OneRoubleMore", "1501", true, "1"},
-};
+TEST_P(EnrolmentTest, ChargesThePriceAndNotARoubleLess) {
+  const CourseCase& c = GetParam();
+  start_with_money("100000");
+  make_education_steps(steps_to_open(c.level));
+  CourseLevel& level = open_level(c.level);
+  const CourseLevel::Row& row = level.rows[c.row];
+  EXPECT_EQ(shown_text(*row.label), c.caption);
+  EXPECT_EQ(row.image->hint(), c.hint);
+  EXPECT_EQ(row.label->hint(), c.hint);
 
-class MoneyTest : public CoursesTest, public ::testing::WithParamInterface<MoneyCase> {};
+  menu->money->set_caption(std::to_string(c.price));
+  expect_info(kNoMoney);
+  click(*row.label);
+  EXPECT_EQ(menu->money->caption(), std::to_string(c.price));
+  EXPECT_FALSE(menu->*c.on);
+  EXPECT_FALSE(tarv->Studing);
+  EXPECT_TRUE(row.open);
+  EXPECT_EQ(rows_enabled(level), std::vector<bool>(3, true));
 
-TEST_P(MoneyTest, BuyingTheFirstLevelCppCourse) {
-  const MoneyCase& c = GetParam();
-  start_with_money(c.money);
-  make_education_steps(1);
-  CourseLevel& level = open_level(1);
-  if (c.bought)
-    expect_info("Поздравляем! Вы устроились на обучение в профиль 'Математика и С++'!");
-  else
-    expect_info("Ваших денег недостаточно!");
-  click(*level.cppl);
-
-  EXPECT_EQ(menu->money->caption(), c.money_left);
-  EXPECT_EQ(menu->cpp1On, c.bought);
-  EXPECT_EQ(tarv->Studing, c.bought);
-  EXPECT_EQ(level.cppOpen, !c.bought);
-  EXPECT_TRUE(level.pasOpen && level.phpOpen);
+  menu->money->set_caption(std::to_string(c.price + 1));
+  expect_info(c.enrolment);
+  click(*row.label);
+  EXPECT_EQ(menu->money->caption(), "1");
+  EXPECT_EQ(tarv->Money, 1u);
+  EXPECT_TRUE(menu->*c.on);
+  EXPECT_TRUE(tarv->Studing);
+  for (size_t r = 0; r < 3; ++r) EXPECT_EQ(level.rows[r].open, r != c.row) << r;
   // A purchase closes the whole window until the course ends.
-  EXPECT_EQ(rows_enabled(level), std::vector<bool>(3, !c.bought));
-  EXPECT_EQ(rows_enabled(level_window(2)), std::vector<bool>(3, true));
+  EXPECT_EQ(rows_enabled(level), std::vector<bool>(3, false));
+  EXPECT_EQ(rows_enabled(level_window(3 - c.level)), std::vector<bool>(3, true));
   // The course waits for the clock, which stands while this window is open.
-  EXPECT_FALSE(menu->cpp1level.enabled());
-  EXPECT_EQ(menu->cpp1Ticks, 0u);
+  EXPECT_FALSE((menu->*c.timer).enabled());
+  EXPECT_EQ(menu->*c.ticks, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Enrolment, MoneyTest, ::testing::ValuesIn(kMoneyCases), shell::row_name<MoneyCase>);
+INSTANTIATE_TEST_SUITE_P(Courses, EnrolmentTest, ::testing::ValuesIn(kCourseCases), shell::row_name<CourseCase>);
 
 // A course's run on the clock: a step of its language and education
 // sub-points on each tick, its end message on the tick after the last step,
 // then the courses not bought yet open again.
-struct RunCase {
-  const char* name;
-  int level;
-  size_t course;
-  int education_steps;  // to open the level
-  const char* step_line;
-  long steps;
-  uint32_t sub_points;  // education, a step
-};
-void PrintTo(const RunCase& row, std::ostream* os) { *os << row.name; }
-
-const RunCase kRunCases[] = {
-    {"FirstLevelCpp", 1, 0, 1, "Добавление навыка по С++...", 11, 3},
-    {"FirstLevelPascal", 1, 1, 1, "Добавление навыка по паскалю...", 11, 3},
-    {"SecondLevelPhp", 2, 2, 25, "Добавление навыка по РНР...", 16, 2},
-};
-
-class RunTest : public CoursesTest, public ::testing::WithParamInterface<RunCase> {};
+class RunTest : public CoursesTest, public ::testing::WithParamInterface<CourseCase> {};
 
 TEST_P(RunTest, StepsThenEndsAndTheOtherCoursesComeBack) {
-  const RunCase& c = GetParam();
+  const CourseCase& c = GetParam();
+  const int education_steps = steps_to_open(c.level);
   start_with_money("100000");
-  make_education_steps(c.education_steps);
+  make_education_steps(education_steps);
   CourseLevel& level = open_level(c.level);
-  const CourseLevel::Course& paid = level.table().courses[c.course];
-  const Tmenu::Course& timer = Tmenu::kCourses[paid.timer];
-  watch_ticks(timer, c.step_line, paid.ending);
-  buy(level, c.course);
-  EXPECT_TRUE((menu->*timer.timer).enabled());
+  watch_ticks(c.timer, c.step_line, c.ending);
+  buy(level, c);
+  EXPECT_EQ(menu->money->caption(), std::to_string(100000 - c.price));
+  EXPECT_TRUE((menu->*c.timer).enabled());
+  EXPECT_EQ((menu->*c.timer).interval(), c.interval);
 
   live_until_ended(200);
   ASSERT_EQ(ticks.size(), static_cast<size_t>(c.steps + 1));
@@ -238,15 +283,21 @@ TEST_P(RunTest, StepsThenEndsAndTheOtherCoursesComeBack) {
     EXPECT_FALSE(ticks[static_cast<size_t>(k)].ended) << "tick " << k + 1;
   }
   EXPECT_EQ(ticks.back().steps, c.steps);
-  EXPECT_EQ(std::count(messages.begin(), messages.end(), paid.ending), 1);
-  EXPECT_EQ(tarv->Onum, c.steps * c.sub_points);
-  EXPECT_EQ(skills->umAdded, c.education_steps);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), c.ending), 1);
+  EXPECT_EQ(menu->*c.ticks, static_cast<uint32_t>(c.steps));
+  EXPECT_EQ(tarv->Onum, static_cast<uint32_t>(c.steps) * c.sub_points);
+  EXPECT_EQ(skills->umAdded, education_steps);
+  // The language: a level for the first eleven steps, the rest on the bar.
+  EXPECT_EQ(tarv->*c.skill_level, 1u);
+  EXPECT_EQ(tarv->*c.skill_bar, c.bar_after);
+  EXPECT_EQ(skills->rows[c.skill].level->caption(), "1");
+  EXPECT_EQ(skills->rows[c.skill].work_bar, c.bar_after);
   EXPECT_FALSE(tarv->Studing);
-  EXPECT_FALSE(menu->*timer.on);
-  EXPECT_FALSE((menu->*timer.timer).enabled());
+  EXPECT_FALSE(menu->*c.on);
+  EXPECT_FALSE((menu->*c.timer).enabled());
 
   std::vector<bool> expected(3, true);
-  expected[c.course] = false;
+  expected[c.row] = false;
   EXPECT_EQ(rows_enabled(level), expected);
 
   // Nothing more comes of it, and the chooser opens again.
@@ -257,7 +308,7 @@ TEST_P(RunTest, StepsThenEndsAndTheOtherCoursesComeBack) {
   EXPECT_EQ(rows_enabled(level), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Courses, RunTest, ::testing::ValuesIn(kRunCases), shell::row_name<RunCase>);
+INSTANTIATE_TEST_SUITE_P(Courses, RunTest, ::testing::ValuesIn(kCourseCases), shell::row_name<CourseCase>);
 
 // Leaving the main screen in the middle of a course stops it where it is;
 // coming back goes on with the next step.
@@ -265,9 +316,9 @@ TEST_F(CoursesTest, ACourseSpansAPauseOfTheClock) {
   start_with_money("100000");
   make_education_steps(1);
   CourseLevel& level = open_level(1);
-  const std::string ending = level.table().courses[0].ending;
-  watch_ticks(Tmenu::kCourses[Tmenu::cpp1], "Добавление навыка по С++...", ending);
-  buy(level, 0);
+  const CourseCase& cpp = kCourseCases[0];
+  watch_ticks(cpp.timer, cpp.step_line, cpp.ending);
+  buy(level, cpp);
 
   for (int day = 0; day < 100 && ticks.size() < 5; ++day) live_a_day();
   ASSERT_EQ(ticks.size(), 5u);
@@ -289,20 +340,6 @@ TEST_F(CoursesTest, ACourseSpansAPauseOfTheClock) {
   EXPECT_TRUE(ticks.back().ended);
   EXPECT_EQ(ticks.back().steps, 11);
   EXPECT_EQ(menu->cpp1Ticks, 11u);
-}
-
-// Every course timer belongs to exactly one course of the two level windows,
-// and each course's price is the one its hint names.
-TEST_F(CoursesTest, EveryCourseTimerIsSoldOnceAtTheHintedPrice) {
-  start_game();
-  std::vector<int> sold(Tmenu::kCourses.size(), 0);
-  for (int l = 1; l <= 2; ++l)
-    for (const CourseLevel::Course& course : level_window(l).table().courses) {
-      ++sold[course.timer];
-      EXPECT_NE(std::string(course.hint).find("Цена: " + std::to_string(course.price) + "р."), std::string::npos)
-          << course.caption;
-    }
-  EXPECT_EQ(sold, std::vector<int>(Tmenu::kCourses.size(), 1));
 }
 
 }  // namespace

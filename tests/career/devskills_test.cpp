@@ -310,18 +310,38 @@ TEST_F(DevSkillTest, ShowingDrawsEveryRowFromItsValues) {
   EXPECT_FALSE(devSkill->n->visible());
 }
 
+// A press and a move with the button held on the background, the title, a
+// row's caption, level or any of its segments moves the window; on the ex
+// points, the buttons or the cross it does not.
 TEST_F(DevSkillTest, DragsByItsRowsButNotByPointsButtonsOrCross) {
   start_game();
+  open_window();
+  std::vector<platform::Control*> handles = {devSkill->top};
+  std::vector<platform::Control*> still = {devSkill->close};
   for (const TdevSkill::Row& r : devSkill->rows) {
-    EXPECT_TRUE(r.caption->drag_handle());
-    EXPECT_TRUE(r.lev->drag_handle());
-    for (platform::Image* segment : r.segments) EXPECT_TRUE(segment->drag_handle());
-    EXPECT_FALSE(r.ex->drag_handle());
-    EXPECT_FALSE(r.step->drag_handle());
-    EXPECT_FALSE(r.plus_ex->drag_handle());
+    handles.push_back(r.caption);
+    handles.push_back(r.lev);
+    for (platform::Image* segment : r.segments) handles.push_back(segment);
+    still.push_back(r.ex);
+    still.push_back(r.step);
+    still.push_back(r.plus_ex);
   }
-  EXPECT_TRUE(devSkill->top->drag_handle());
-  EXPECT_FALSE(devSkill->close->drag_handle());
+  platform::testing::drag(*devSkill, 20, 20);
+  EXPECT_EQ(moved_windows, std::vector<std::string>{"devSkill"}) << "background";
+  for (platform::Control* handle : handles) {
+    moved_windows.clear();
+    platform::testing::drag(*handle, 20, 20);
+    EXPECT_EQ(moved_windows, std::vector<std::string>{"devSkill"}) << handle->name();
+  }
+  moved_windows.clear();
+  for (platform::Control* control : still) {
+    platform::testing::drag(*control, 20, 20);
+    EXPECT_TRUE(moved_windows.empty()) << control->name();
+    moved_windows.clear();
+  }
+  // Only the left button drags.
+  platform::testing::drag(*devSkill->top, 20, 20, platform::MouseButton::Right);
+  EXPECT_TRUE(moved_windows.empty());
 }
 
 TEST_F(DevSkillTest, CountAtTheLargestNumberWrapsToTheSmallest) {

@@ -11,6 +11,7 @@
 #include "city/san.h"
 #include "city/trav.h"
 #include "hardware/dsel.h"
+#include "platform/application.h"
 #include "software/ssel.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -39,10 +40,14 @@ class MapTest : public shell::ShellTest {
   }
 };
 
-// Where each door leads and what the trip writes to the log.
+// Each door, top to bottom: its picture, its caption, where it leads and
+// what the trip writes to the log.
 struct DoorCase {
   const char* name;
   size_t door;
+  const char* image;
+  const char* label;
+  const char* caption;
   const char* place;
   const char* log_line;
   bool paid;
@@ -50,20 +55,30 @@ struct DoorCase {
 void PrintTo(const DoorCase& row, std::ostream* os) { *os << row.name; }
 
 const DoorCase kDoorCases[] = {
-    {"ComputerShop", 0, "devsel", "Поездка в компьютерный магазин...", true},
-    {"SoftwareShop", 1, "softsel", "Поездка в софтверный магазин...", true},
-    {"Pharmacy", 2, "apteka", "Поездка в аптеку...", true},
-    {"CarMarket", 3, "avpath", "Поездка на авто рынок...", true},
-    {"Bank", 4, "bank", "Поездка в банк...", true},
-    {"ComputerClub", 5, "ksalon", "Поездка в компьютерный салон...", true},
-    {"NightClub", 6, "setka", "Поездка в ночной клуб...", true},
-    {"Sanatorium", 7, "sanatory", "Поездка в санаторий...", false},
-    {"EstateAgency", 8, "home", "Поездка в агенство недвижимости...", true},
+    {"ComputerShop", 0, "comp", "compl", "Поехать в компьютерный магазин", "devsel",
+     "Поездка в компьютерный магазин...", true},
+    {"SoftwareShop", 1, "soft", "softl", "Поехать в софтверный магазин", "softsel", "Поездка в софтверный магазин...",
+     true},
+    {"Pharmacy", 2, "hosp", "hospl", "Поехать в городскую аптеку", "apteka", "Поездка в аптеку...", true},
+    {"CarMarket", 3, "avto", "avtol", "Поехать на авто рынок", "avpath", "Поездка на авто рынок...", true},
+    {"Bank", 4, "bnk", "bnkl", "Поехать в банк", "bank", "Поездка в банк...", true},
+    {"ComputerClub", 5, "salon", "salonl", "Поехать в компьютерный клуб", "ksalon", "Поездка в компьютерный салон...",
+     true},
+    {"NightClub", 6, "club", "clubl", "Поехать в ночной клуб", "setka", "Поездка в ночной клуб...", true},
+    {"Sanatorium", 7, "san", "sanl", "Поехать в санаторий", "sanatory", "Поездка в санаторий...", false},
+    {"EstateAgency", 8, "house", "housel", "Поехать в агенство недвижимости", "home",
+     "Поездка в агенство недвижимости...", true},
 };
 
 class MapDoorTest : public MapTest, public ::testing::WithParamInterface<DoorCase> {
  protected:
-  platform::Form& place() { return *Ttravel::kDoors[GetParam().door].place(); }
+  // The window the door's row names, found among all windows of the game.
+  static platform::Form& place() {
+    for (platform::Form* form : platform::app().forms())
+      if (form->name() == GetParam().place) return *form;
+    ADD_FAILURE() << "no window " << GetParam().place;
+    return *travel;
+  }
 };
 
 // Sixteen roubles are refused (the last rouble is never spent), seventeen
@@ -71,7 +86,7 @@ class MapDoorTest : public MapTest, public ::testing::WithParamInterface<DoorCas
 TEST_P(MapDoorTest, ByFareSixteenRoublesStayOnTheMapSeventeenGo) {
   const DoorCase& c = GetParam();
   open_map("16");
-  ASSERT_EQ(place().name(), c.place);
+  ASSERT_FALSE(place().visible());
   if (c.paid) {
     expect_info(kNoFare);
     click(*travel->images[c.door]);
@@ -109,16 +124,24 @@ TEST_P(MapDoorTest, ByCarNoMoneyIsNeeded) {
 
 INSTANTIATE_TEST_SUITE_P(Travel, MapDoorTest, ::testing::ValuesIn(kDoorCases), shell::row_name<DoorCase>);
 
-// Every door of the table is on the map, in its order, as its caption says.
+// The doors stand top to bottom in the order of the rows, each picture with
+// its caption over it, 48 pixels apart from the top at 40.
 TEST_F(MapTest, DoorsStandTopToBottomWithLimeCaptions) {
   open_map("100");
-  for (size_t i = 0; i < Ttravel::kDoors.size(); ++i) {
-    EXPECT_EQ(travel->images[i]->name(), Ttravel::kDoors[i].image);
-    EXPECT_EQ(shown_text(*travel->labels[i]), Ttravel::kDoors[i].caption);
-    EXPECT_EQ(travel->labels[i]->font().color, platform::clLime);
-    if (i) {
-      EXPECT_GT(travel->images[i]->top(), travel->images[i - 1]->top() + travel->images[i - 1]->height());
-    }
+  for (const DoorCase& c : kDoorCases) {
+    SCOPED_TRACE(c.name);
+    platform::Image& image = *travel->images[c.door];
+    platform::Label& label = *travel->labels[c.door];
+    EXPECT_EQ(image.name(), c.image);
+    EXPECT_EQ(label.name(), c.label);
+    EXPECT_EQ(travel->find(c.image), &image);
+    EXPECT_EQ(travel->find(c.label), &label);
+    EXPECT_EQ(shown_text(label), c.caption);
+    EXPECT_EQ(label.font().color, platform::clLime);
+    EXPECT_EQ(image.left(), 16);
+    EXPECT_EQ(image.top(), 40 + 48 * static_cast<int>(c.door));
+    EXPECT_EQ(image.width(), 300);
+    EXPECT_EQ(image.height(), 35);
   }
   EXPECT_EQ(shown_text(*travel->change), "*** проезд 8 руб.");
 }

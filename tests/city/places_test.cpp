@@ -21,6 +21,7 @@ using platform::testing::click;
 using shell::Texts;
 
 constexpr char kNoMoney[] = "Ваших денег недостаточно!";
+constexpr char kNoGame[] = "У Вас недостаточно денег для игры в салоне!";
 constexpr char kStayDone[] =
     "Поздравляем! Вы прошли полный курс лечения в санаториe, теперь Ваше здоровье в отличной форме!";
 constexpr char kStayRefused[] = "У Вас недостаточно денег для поездки в санаторий!";
@@ -68,19 +69,20 @@ struct MedicineCase {
   uint32_t healed_to;
   uint32_t mood;
   bool full;  // which text
+  uint32_t price;
 };
 void PrintTo(const MedicineCase& row, std::ostream* os) { *os << row.name; }
 
 const MedicineCase kMedicineCases[] = {
-    {"Strong59", true, 59, 99, 1, false}, {"Strong60", true, 60, 100, 2, true}, {"StrongFull", true, 100, 100, 2, true},
-    {"Weak74", false, 74, 99, 0, false},  {"Weak75", false, 75, 100, 2, true},  {"WeakLow", false, 10, 35, 0, false},
+    {"Strong59", true, 59, 99, 1, false, 500},    {"Strong60", true, 60, 100, 2, true, 500},
+    {"StrongFull", true, 100, 100, 2, true, 500}, {"Weak74", false, 74, 99, 0, false, 300},
+    {"Weak75", false, 75, 100, 2, true, 300},     {"WeakLow", false, 10, 35, 0, false, 300},
 };
 
 using MedicineTest = PlacesTableTest<MedicineCase>;
 
 TEST_P(MedicineTest, HealsByThresholdAndLiftsTheMoodOnlyAsItSays) {
   const MedicineCase& c = GetParam();
-  const Tapteka::Medicine& m = Tapteka::kMedicines[c.strong ? 0 : 1];
   enter(*apteka);
   menu->hp->set_caption(std::to_string(c.health));
   menu->funny->set_caption("20");
@@ -95,7 +97,7 @@ TEST_P(MedicineTest, HealsByThresholdAndLiftsTheMoodOnlyAsItSays) {
   click(c.strong ? *apteka->hard : *apteka->low);
   EXPECT_EQ(value(*menu->hp), c.healed_to);
   EXPECT_EQ(value(*menu->funny), 20 + c.mood);
-  EXPECT_EQ(value(*menu->money), 100000 - m.price);
+  EXPECT_EQ(value(*menu->money), 100000 - c.price);
   EXPECT_FALSE(menu->hpWarned);
   EXPECT_TRUE(running_timers().empty());
   EXPECT_TRUE(apteka->visible());
@@ -126,6 +128,23 @@ TEST_F(PlacesTest, PharmacySellsOnlyWhenMoneyExceedsThePrice) {
 
 // ---- Computer club ----
 
+// The club's three games, top to bottom: the hint of the button and its
+// caption, and the game box's text when the mood rose and when it hit the cap.
+struct ClubGame {
+  const char* hint;
+  const char* raised;
+  const char* capped;
+};
+const ClubGame kClubGames[] = {
+    {"Играя в экшены Ваш уровень настроения повысится на 20%.", "Вы поиграли в шутеры и Ваше настроение увеличилось!",
+     "Вы поиграли в шутеры и Ваше настроение в отличной форме!"},
+    {"Играя в стратегии Ваше настроение повысится на 10% и увеличится уровень образования.",
+     "Вы поиграли в стратегии и Ваше настроение увеличилось!",
+     "Вы поиграли в стратегии и Ваше настроение в отличной форме!"},
+    {"Играя в RPG Ваше настроение повысится на 15% и немного увеличится уровень образования.",
+     "Вы поиграли в RPG и Ваше настроение увеличилось!", "Вы поиграли в RPG и Ваше настроение в отличной форме!"},
+};
+
 struct GameCase {
   const char* name;
   size_t game;
@@ -144,22 +163,29 @@ const GameCase kGameCases[] = {
 
 using ClubGameTest = PlacesTableTest<GameCase>;
 
+// A game raises the mood up to the flat's cap, with the text of the case, and
+// teaches; its button and its caption carry the same hint and play the same game.
 TEST_P(ClubGameTest, RaisesTheMoodUpToTheCapAndTeaches) {
   const GameCase& c = GetParam();
-  const Tksalon::Game& g = Tksalon::kGames[c.game];
+  const ClubGame& g = kClubGames[c.game];
   ASSERT_EQ(tarv->MaxFun, 30u);
   enter(*ksalon);
   platform::Image* const buttons[] = {ksalon->shoot, ksalon->strateg, ksalon->rpg};
+  platform::Label* const captions[] = {ksalon->shootl, ksalon->strategl, ksalon->rpgl};
   EXPECT_EQ(buttons[c.game]->hint(), g.hint);
+  EXPECT_EQ(captions[c.game]->hint(), g.hint);
   menu->funny->set_caption(std::to_string(c.fun));
   menu->funWarned = true;
   const uint32_t sub_before = tarv->Onum;
   expect_message(c.capped ? g.capped : g.raised);
-  click(*buttons[c.game]);
+  if (c.capped)
+    click(*buttons[c.game]);
+  else
+    click(*captions[c.game]);
   EXPECT_EQ(value(*menu->funny), c.fun_after);
   EXPECT_EQ(tarv->Fun, c.fun_after);
   EXPECT_EQ(tarv->Onum, sub_before + c.sub_points);
-  EXPECT_EQ(value(*menu->money), 100000 - Tksalon::kPrice);
+  EXPECT_EQ(value(*menu->money), 100000u - 100u);
   EXPECT_FALSE(menu->funWarned);
   EXPECT_TRUE(running_timers().empty());
 }
@@ -171,7 +197,7 @@ TEST_F(PlacesTest, ClubRefusesAtItsPriceWithTwoBoxes) {
   set_money(100);
   menu->funny->set_caption("10");
   expect_info(kNoMoney);
-  expect_message(Tksalon::kNoMoney);
+  expect_message(kNoGame);
   click(*ksalon->rpgl);
   EXPECT_EQ(menu->money->caption(), "100");
   EXPECT_EQ(menu->funny->caption(), "10");
@@ -186,7 +212,7 @@ TEST_F(PlacesTest, ClubSubPointsFillTheEducationBar) {
   tarv->Onum = tarv->Max - 1;
   enter(*ksalon);
   menu->funny->set_caption("10");
-  expect_message(Tksalon::kGames[1].raised);
+  expect_message("Вы поиграли в стратегии и Ваше настроение увеличилось!");
   click(*ksalon->strateg);
   EXPECT_EQ(tarv->Onum, 1u);
   EXPECT_EQ(tarv->Umbar, bar + 1);

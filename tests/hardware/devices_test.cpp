@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "app/windows.h"
+#include "hardware/computer.h"
 #include "hardware/device.h"
 #include "platform/application.h"
+#include "software/soft.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace hardware {
@@ -254,6 +256,20 @@ const InstallCase kInstallCases[] = {
      "rget",
      nullptr,
      {{"Mboard", "Mb1i"}, {"Ozu1", "Ram1"}, {"Ozu2", "Ram3"}, {"Ozu3", "Ram2"}},
+     {},
+     "Intel",
+     2},
+    {"RamFillsTheFourthSlot",
+     {{"Mboard", "Mb1i"}, {"Ozu1", "Ram1"}, {"Ozu2", "Ram2"}, {"Ozu3", "Ram3"}},
+     false,
+     true,
+     1,
+     "rlist",
+     {"Ram4"},
+     0,
+     "rgetl",
+     nullptr,
+     {{"Mboard", "Mb1i"}, {"Ozu1", "Ram1"}, {"Ozu2", "Ram2"}, {"Ozu3", "Ram3"}, {"Ozu4", "Ram4"}},
      {},
      "Intel",
      2},
@@ -534,6 +550,194 @@ TEST_P(DeviceSecondClickTest, InstallsNothingMore) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, DeviceSecondClickTest, ::testing::ValuesIn(kSecondClickCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One part put in by the player: its tab, its inventory and its insert button.
+struct Insert {
+  int page;
+  platform::ListBox* Tdevset::*list;
+  platform::Label* Tdevset::*button;
+};
+constexpr Insert kBoardIn{2, &Tdevset::mblist, &Tdevset::mbgetl};
+constexpr Insert kProcessorIn{0, &Tdevset::plist, &Tdevset::pgetl};
+constexpr Insert kRamIn{1, &Tdevset::rlist, &Tdevset::rgetl};
+constexpr Insert kVideoIn{3, &Tdevset::vlist, &Tdevset::vgetl};
+constexpr Insert kDiskIn{4, &Tdevset::hlist, &Tdevset::hgetl};
+constexpr Insert kModemIn{5, &Tdevset::mdlist, &Tdevset::mdgetl};
+constexpr Insert kMonitorIn{6, &Tdevset::mnlist, &Tdevset::mngetl};
+
+class DeviceButtonsTest : public DeviceTest {
+ protected:
+  // The part waits in its inventory; the player opens its tab, selects its
+  // line and clicks the insert button.
+  static void put_in(const Insert& in, const std::string& part) {
+    platform::ListBox& list = *(devset->*in.list);
+    list.add(part);
+    click_tab(*devset->lists, in.page);
+    click_line(list, list.index_of(part));
+    click(*(devset->*in.button));
+  }
+  // What the computer window shows, board first, as its rows stand.
+  static Texts computer_rows() {
+    Texts rows;
+    for (platform::Label* value : {comp->mboard, comp->proc, comp->ram1, comp->ram2, comp->ram3, comp->ram4,
+                                   comp->video, comp->disk, comp->modem, comp->monitor})
+      rows.push_back(value->caption());
+    return rows;
+  }
+  static void expect_install_button(bool on) {
+    EXPECT_EQ(comp->program->enabled(), on);
+    EXPECT_EQ(comp->programl->enabled(), on);
+  }
+  // From the computer window into device management, or back.
+  static void into_devices() {
+    click(*comp->devicel);
+    ASSERT_TRUE(devset->visible());
+  }
+  static void back_to_computer() {
+    click(*devset->close);
+    ASSERT_TRUE(comp->visible());
+  }
+};
+
+// A computer put together with device management's buttons shows in «Мой
+// компьютер», whose install button opens once the six required parts are in
+// and closes when one of them comes out again.
+TEST_F(DeviceButtonsTest, PartsPutInByTheButtonsShowInTheComputerWindow) {
+  config.set("Money", "1000");
+  enter_main_screen();
+  click(*menu->computer);
+  ASSERT_TRUE(comp->visible());
+  EXPECT_EQ(computer_rows(), Texts(10, kNone));
+  expect_install_button(false);
+
+  const std::string board = "ASUS P5B", processor = "Intel Core2 Duo E6750";
+  const Texts ram = {"Hynix 256Mb DDR2-533", "Micron 512Mb DDR2-667", "Corsair 1Gb DDR2-800", "OCZ 2Gb DDR2-1066"};
+  const std::string video = "GeForce 7600GS 256Mb", disk = "Samsung HD080HJ 80Gb", modem = "Acorp 56K PCI",
+                    monitor = "LG Flatron L1553S";
+  into_devices();
+  put_in(kBoardIn, board);
+  put_in(kProcessorIn, processor);
+  put_in(kRamIn, ram[0]);
+  put_in(kVideoIn, video);
+  put_in(kDiskIn, disk);
+  back_to_computer();
+  EXPECT_EQ(computer_rows(), (Texts{board, processor, ram[0], kNone, kNone, kNone, video, disk, kNone, kNone}));
+  expect_install_button(false);  // no monitor yet
+
+  into_devices();
+  put_in(kMonitorIn, monitor);
+  back_to_computer();
+  expect_install_button(true);
+
+  into_devices();
+  for (size_t i = 1; i < ram.size(); ++i) put_in(kRamIn, ram[i]);
+  put_in(kModemIn, modem);
+  back_to_computer();
+  const Texts whole = {board, processor, ram[0], ram[1], ram[2], ram[3], video, disk, modem, monitor};
+  EXPECT_EQ(computer_rows(), whole);
+  expect_install_button(true);
+  click(*comp->programl);
+  EXPECT_TRUE(softset->visible());
+  click(*softset->close);
+  ASSERT_TRUE(comp->visible());
+
+  // A required part out: the window shows the gap and the install button closes.
+  into_devices();
+  click_tab(*devset->lists, 6);
+  click(*devset->mnejectl);
+  back_to_computer();
+  Texts without_monitor = whole;
+  without_monitor.back() = kNone;
+  EXPECT_EQ(computer_rows(), without_monitor);
+  expect_install_button(false);
+  click(*comp->programl);
+  EXPECT_FALSE(softset->visible());
+  EXPECT_TRUE(comp->visible());
+
+  // The board out takes everything with it.
+  into_devices();
+  click_tab(*devset->lists, 2);
+  click(*devset->mbejectl);
+  back_to_computer();
+  EXPECT_EQ(computer_rows(), Texts(10, kNone));
+  expect_install_button(false);
+}
+
+// Every processor of a platform goes onto each board of that platform and
+// onto none of the other's. The board goes in first, by its own button.
+struct ProcessorCase {
+  const char* name;
+  const char* board;
+  const char* processor;
+  bool fits;
+  const char* refusal;
+  const char* platform;
+};
+void PrintTo(const ProcessorCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr char kIntelOnAmd[] = "Нельзя поставить процессор Intel на материнскую плату для AMD!";
+constexpr char kAmdOnIntel[] = "Нельзя поставить процессор AMD на материнскую плату для Intel!";
+
+const ProcessorCase kProcessorCases[] = {
+    {"Pr1iOnMb1i", "Foxconn 945GZ7MC", "Intel Celeron D 347", true, nullptr, "Intel"},
+    {"Pr2iOnMb2i", "ASUS P5B", "Intel Core2 Duo E6300", true, nullptr, "Intel"},
+    {"Pr3iOnMb3i", "ASUS P5Q", "Intel Core2 Duo E6750", true, nullptr, "Intel"},
+    {"Pr4iOnMb1i", "Foxconn 945GZ7MC", "Intel Core2 Quad Q9300", true, nullptr, "Intel"},
+    {"Pr4iOnMb3i", "ASUS P5Q", "Intel Core2 Quad Q9300", true, nullptr, "Intel"},
+    {"Pr1aOnMb1a", "ASRock AM2NF6G-VSTA", "AMD Athlon64 3500+", true, nullptr, "AMD"},
+    {"Pr2aOnMb2a", "ASUS M2N-SLI Deluxe", "AMD Athlon64 X2 4200+", true, nullptr, "AMD"},
+    {"Pr3aOnMb3a", "Gigabyte MA790FX-DS5", "AMD Phenom X4 9500", true, nullptr, "AMD"},
+    {"Pr4aOnMb1a", "ASRock AM2NF6G-VSTA", "AMD Phenom X4 9950", true, nullptr, "AMD"},
+    {"Pr4aOnMb3a", "Gigabyte MA790FX-DS5", "AMD Phenom X4 9950", true, nullptr, "AMD"},
+    {"Pr1aOnMb1i", "Foxconn 945GZ7MC", "AMD Athlon64 3500+", false, kAmdOnIntel, "Intel"},
+    {"Pr2aOnMb2i", "ASUS P5B", "AMD Athlon64 X2 4200+", false, kAmdOnIntel, "Intel"},
+    {"Pr3aOnMb3i", "ASUS P5Q", "AMD Phenom X4 9500", false, kAmdOnIntel, "Intel"},
+    {"Pr4aOnMb1i", "Foxconn 945GZ7MC", "AMD Phenom X4 9950", false, kAmdOnIntel, "Intel"},
+    {"Pr1iOnMb1a", "ASRock AM2NF6G-VSTA", "Intel Celeron D 347", false, kIntelOnAmd, "AMD"},
+    {"Pr2iOnMb2a", "ASUS M2N-SLI Deluxe", "Intel Core2 Duo E6300", false, kIntelOnAmd, "AMD"},
+    {"Pr3iOnMb3a", "Gigabyte MA790FX-DS5", "Intel Core2 Duo E6750", false, kIntelOnAmd, "AMD"},
+    {"Pr4iOnMb2a", "ASUS M2N-SLI Deluxe", "Intel Core2 Quad Q9300", false, kIntelOnAmd, "AMD"},
+};
+
+class ProcessorFitTest : public DeviceButtonsTest, public ::testing::WithParamInterface<ProcessorCase> {};
+
+TEST_P(ProcessorFitTest, ProcessorGoesOnlyOntoABoardOfItsPlatform) {
+  const ProcessorCase& c = GetParam();
+  open_devices();
+  put_in(kBoardIn, c.board);
+  ASSERT_EQ(devset->mbnow->caption(), c.board);
+  EXPECT_EQ(devset->ia->caption(), c.platform);
+  if (c.refusal) expect_info(c.refusal);
+  const uint32_t xp_before = xp();
+  put_in(kProcessorIn, c.processor);
+  EXPECT_EQ(tarv->Processor, c.fits ? c.processor : kNone);
+  EXPECT_EQ(devset->pnow->caption(), c.fits ? c.processor : kNone);
+  EXPECT_EQ(comp->proc->caption(), c.fits ? c.processor : kNone);
+  EXPECT_EQ(devset->plist->items(), c.fits ? Texts{} : Texts{c.processor});
+  EXPECT_EQ(xp() - xp_before, c.fits ? 2u : 0u);
+  EXPECT_EQ(tarv->Mboard, c.board);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ProcessorFitTest, ::testing::ValuesIn(kProcessorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Taking everything out writes its line to the log: once for the board's
+// eject button, twice for a board put in (the button's, then the board's own).
+TEST_F(DeviceButtonsTest, EjectingEverythingIsLogged) {
+  set_slots({{"Mboard", "Mb1i"}, {"Processor", "Pr1i"}, {"Monitor", "Mon1"}});
+  config.set("Intel", "1");
+  open_devices();
+  constexpr char kEjectAll[] = "Вытащил все устройства...";
+  EXPECT_EQ(logged(kEjectAll), 0);
+  click_tab(*devset->lists, 2);
+  click(*devset->mbeject);
+  EXPECT_EQ(logged(kEjectAll), 1);
+  EXPECT_EQ(last_events(2), (Texts{"Добавление опыта...", kEjectAll}));
+  put_in(kBoardIn, "ASUS P5Q");
+  EXPECT_EQ(logged(kEjectAll), 3);
+  EXPECT_EQ(logged("Установлена материнская плата..."), 1);
+  EXPECT_EQ(last_events(1), Texts{"Установлена материнская плата..."});
+}
 
 }  // namespace
 }  // namespace hardware

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <string>
 
 #include "engine/class.h"
-#include "engine/programs.h"
 #include "hardware/computer.h"
 #include "platform/testing.h"
 #include "screen/play.h"
@@ -133,13 +133,14 @@ TEST_F(SoftwareInstallTest, EachKindInstallsAndRemoves) {
     platform::Label* Tssoft::*label;  // nullptr: a game
     const char* installed_disk;
     const char* removal;
+    const char* removed_disk;  // removed in the same order
   };
   const Case cases[] = {
-      {"MS Visual C++", &Tssoft::kompilerc, "91", "Программа MS Visual C++ удалена с Вашего компьютера!"},
-      {"Borland Delphi", &Tssoft::kompilerp, "87", "Программа Borland Delphi удалена с Вашего компьютера!"},
-      {"PHP 5", &Tssoft::kompilerphp, "83", "Программа PHP 5 удалена с Вашего компьютера!"},
-      {"Open Office", &Tssoft::office, "77", "Офисный пакет Open Office удален с Вашего компьютера!"},
-      {"Тарвен 2.0", nullptr, "74", "Игра Тарвен 2.0 удалена с Вашего компьютера!"},
+      {"MS Visual C++", &Tssoft::kompilerc, "91", "Программа MS Visual C++ удалена с Вашего компьютера!", "79"},
+      {"Borland Delphi", &Tssoft::kompilerp, "87", "Программа Borland Delphi удалена с Вашего компьютера!", "83"},
+      {"PHP 5", &Tssoft::kompilerphp, "83", "Программа PHP 5 удалена с Вашего компьютера!", "87"},
+      {"Open Office", &Tssoft::office, "77", "Офисный пакет Open Office удален с Вашего компьютера!", "93"},
+      {"Тарвен 2.0", nullptr, "74", "Игра Тарвен 2.0 удалена с Вашего компьютера!", "96"},
   };
   Texts in_seted{"Windows Vista Ult."};
   for (const Case& c : cases) {
@@ -156,7 +157,6 @@ TEST_F(SoftwareInstallTest, EachKindInstallsAndRemoves) {
   }
   EXPECT_EQ(ssoft->os->caption(), "MS Windows Vista Ultimate");
 
-  std::string free_before = disk();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(remove(c.name, c.removal), 7500);
@@ -165,8 +165,7 @@ TEST_F(SoftwareInstallTest, EachKindInstallsAndRemoves) {
     if (c.label) {
       EXPECT_EQ((ssoft->*c.label)->caption(), "нет");
     }
-    EXPECT_GT(std::stoi(disk()), std::stoi(free_before));
-    free_before = disk();
+    EXPECT_EQ(disk(), c.removed_disk);
   }
   EXPECT_TRUE(games->games->items().empty());
   EXPECT_EQ(disk(), "96");
@@ -181,6 +180,73 @@ TEST_F(SoftwareInstallTest, EachKindInstallsAndRemoves) {
             (Texts{"MS Visual C++", "Borland Delphi", "Open Office", "Windows Vista Ult.", "PHP 5", "Тарвен 2.0"}));
   EXPECT_EQ(slots(), (Texts{"нет", "нет", "нет", "нет", "нет"}));
   EXPECT_EQ(disk(), "100");
+}
+
+// Each system fills the summary's first line with its own text and leaves
+// its own free units.
+TEST_F(SoftwareInstallTest, EachSystemShowsItsOwnNameAndFreeUnits) {
+  struct Case {
+    const char* name;
+    const char* message;
+    const char* shown;
+    const char* disk;
+  };
+  const Case cases[] = {
+      {"Linux Mandrake", "Операционная система Linux Mandrake установлена на Ваш компьютер.", "Linux Mandrake", "97"},
+      {"Windows XP Pro", "Операционная система Windows XP установлена на Ваш компьютер.", "MS Windows XP", "97"},
+      {"Windows Vista Basic", "Операционная система Windows Vista Basic установлена на Ваш компьютер.",
+       "MS Windows Vista Basic", "97"},
+      {"Windows Vista Ult.", "Операционная система Windows Vista Ult. установлена на Ваш компьютер.",
+       "MS Windows Vista Ultimate", "96"},
+  };
+  own({"Linux Mandrake", "Windows XP Pro", "Windows Vista Basic", "Windows Vista Ult."});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    install(c.name, c.message);
+    EXPECT_EQ(slots(), (Texts{c.shown, "нет", "нет", "нет", "нет"}));
+    EXPECT_EQ(platform::testing::shown_text(*ssoft->os), c.shown);
+    EXPECT_EQ(disk(), c.disk);
+    EXPECT_EQ(softset->seted->items(), Texts{c.name});
+  }
+}
+
+// Every other program: its line of the summary and its text there, the units
+// it takes, and exactly those units given back on removal.
+TEST_F(SoftwareInstallTest, EachProgramTakesAndGivesBackItsOwnUnits) {
+  struct Case {
+    const char* name;
+    platform::Label* Tssoft::*label;  // nullptr: a game
+    int units;
+    const char* removal;
+  };
+  const Case cases[] = {
+      {"GNU C++", &Tssoft::kompilerc, 4, "Программа GNU C++ удалена с Вашего компьютера!"},
+      {"MS Visual C++", &Tssoft::kompilerc, 5, "Программа MS Visual C++ удалена с Вашего компьютера!"},
+      {"Turbo Pascal", &Tssoft::kompilerp, 4, "Программа Turbo Pascal удалена с Вашего компьютера!"},
+      {"Borland Delphi", &Tssoft::kompilerp, 4, "Программа Borland Delphi удалена с Вашего компьютера!"},
+      {"PHP Maker", &Tssoft::kompilerphp, 4, "Программа PHP Maker удалена с Вашего компьютера!"},
+      {"PHP 5", &Tssoft::kompilerphp, 4, "Программа PHP 5 удалена с Вашего компьютера!"},
+      {"Plumwise", &Tssoft::office, 5, "Офисный пакет Plumwise удален с Вашего компьютера!"},
+      {"Open Office", &Tssoft::office, 6, "Офисный пакет Open Office удален с Вашего компьютера!"},
+      {"MS Office", &Tssoft::office, 7, "Офисный пакет MS Office удален с Вашего компьютера!"},
+      {"F.E.A.R.", nullptr, 3, "Игра F.E.A.R. удалена с Вашего компьютера!"},
+  };
+  own({"Windows XP Pro"});
+  install("Windows XP Pro", "Операционная система Windows XP установлена на Ваш компьютер.");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    own({c.name});
+    install(c.name, installed(c.name));
+    EXPECT_EQ(disk(), std::to_string(97 - c.units));
+    if (c.label)
+      EXPECT_EQ(platform::testing::shown_text(*(ssoft->*c.label)), c.name);
+    else
+      EXPECT_EQ(games->games->items(), Texts{c.name});
+    remove(c.name, c.removal);
+    EXPECT_EQ(disk(), "97");
+    EXPECT_EQ(slots(), (Texts{"MS Windows XP", "нет", "нет", "нет", "нет"}));
+    EXPECT_TRUE(games->games->items().empty());
+  }
 }
 
 // Without a system only a system starts; with nothing selected the click
@@ -229,15 +295,17 @@ TEST_F(SoftwareInstallTest, ASystemOverASystemEmptiesTheLists) {
 TEST_F(SoftwareInstallTest, RivalSwapsKeepTheDiskBalanced) {
   own({"Windows XP Pro", "GNU C++", "MS Visual C++", "Plumwise", "Open Office", "MS Office"});
   install("Windows XP Pro", "Операционная система Windows XP установлена на Ваш компьютер.");
+  const std::map<std::string, int> kUnits = {
+      {"GNU C++", 4}, {"MS Visual C++", 5}, {"Plumwise", 5}, {"Open Office", 6}, {"MS Office", 7}};
   const char* const compilers[] = {"GNU C++", "MS Visual C++"};
   const char* const offices[] = {"Plumwise", "Open Office", "MS Office"};
   for (int i = 0; i < 20; ++i) {
     const std::string name = i % 2 ? offices[i / 2 % 3] : compilers[i / 2 % 2];
     SCOPED_TRACE(name);
     install(name, installed(name));
-    uint32_t used = 0;
+    int used = 0;
     for (const std::string& line : softset->seted->items())
-      if (const Program* p = find_program(line); p && p->kind != ProgramKind::Os) used += p->disk;
+      if (line != "Windows XP Pro") used += kUnits.at(line);
     EXPECT_EQ(disk(), std::to_string(97 - used));
     EXPECT_EQ(softset->seted->count(), i == 0 ? 2 : 3);
     EXPECT_EQ(softset->seted->count() + softset->nseted->count(), 6);

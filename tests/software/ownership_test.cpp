@@ -143,10 +143,25 @@ TEST_F(SoftwareOwnershipTest, TheSummaryShowsTheSlotsAndLeadsToTheGames) {
   EXPECT_EQ(ssoft->game->file(), tarv->buttons_dir + "main_1.jpg");
   EXPECT_FALSE(ssoft->fon->empty());
 
-  ssoft->hide();
-  ssoft->os->set_caption(find_program("Windows Vista Ult.")->shown);
-  ssoft->show();
-  EXPECT_EQ(ssoft->os->caption(), "MS Windows Vista Ultimate");
+  // A system installed through the install window, then the summary again
+  // from the computer window.
+  click(*ssoft->close);
+  ASSERT_TRUE(comp->visible());
+  softset->seted->clear();
+  softset->nseted->add("Windows Vista Ult.");
+  comp->hide();
+  softset->show();
+  click_line(*softset->nseted, 0);
+  expect_info("Операционная система Windows Vista Ult. установлена на Ваш компьютер.");
+  click(*softset->setupl);
+  clock.advance(10000);
+  click(*softset->close);
+  ASSERT_TRUE(comp->visible());
+  click(*comp->softl);
+  ASSERT_TRUE(ssoft->visible());
+  EXPECT_EQ(platform::testing::shown_text(*ssoft->os), "MS Windows Vista Ultimate");
+  for (platform::Label* slot : {ssoft->kompilerc, ssoft->kompilerp, ssoft->kompilerphp, ssoft->office})
+    EXPECT_EQ(slot->caption(), "нет") << slot->name();
 
   click(*ssoft->gamel);
   EXPECT_FALSE(ssoft->visible());
