@@ -1,6 +1,8 @@
 // The computer shop: the chooser's doors, each department's slots read from
 // the catalogue, the slots that come later, and a purchase with and without
 // the money.
+#include "hardware/shop.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,16 +15,6 @@
 #include "hardware/department.h"
 #include "hardware/device.h"
 #include "hardware/dsel.h"
-#include "hardware/hs.h"
-#include "hardware/mbs.h"
-#include "hardware/mbs2.h"
-#include "hardware/mds.h"
-#include "hardware/mns.h"
-#include "hardware/prs.h"
-#include "hardware/prs2.h"
-#include "hardware/rams.h"
-#include "hardware/vs.h"
-#include "hardware/vs2.h"
 #include "platform/text.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -13,9 +13,7 @@
 #include "screen/af.h"
 #include "screen/calendars.h"
 #include "software/gs.h"
-#include "software/ks.h"
-#include "software/osh.h"
-#include "software/texts.h"
+#include "software/shop.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace software {

@@ -1,6 +1,8 @@
 // The software shop: the chooser's doors, each department's slots read from
 // the catalogue, the slots that come later, first and repeat purchases with
 // and without the money, and the game that Alt+T brings out.
+#include "software/shop.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,11 +17,8 @@
 #include "platform/testing.h"
 #include "screen/play.h"
 #include "software/gs.h"
-#include "software/ks.h"
-#include "software/osh.h"
 #include "software/soft.h"
 #include "software/ssel.h"
-#include "software/texts.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace software {
