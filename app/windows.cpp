@@ -29,17 +29,8 @@
 #include "hardware/computer.h"
 #include "hardware/device.h"
 #include "hardware/dsel.h"
-#include "hardware/hs.h"
-#include "hardware/mbs.h"
-#include "hardware/mbs2.h"
-#include "hardware/mds.h"
-#include "hardware/mns.h"
-#include "hardware/prs.h"
-#include "hardware/prs2.h"
-#include "hardware/rams.h"
+#include "hardware/shop.h"
 #include "hardware/vexel34komp.h"
-#include "hardware/vs.h"
-#include "hardware/vs2.h"
 #include "platform/application.h"
 #include "platform/files.h"
 #include "screen/af.h"
@@ -54,12 +45,10 @@
 #include "screen/qmes.h"
 #include "software/game.h"
 #include "software/gs.h"
-#include "software/ks.h"
-#include "software/osh.h"
 #include "software/setupedsoft.h"
+#include "software/shop.h"
 #include "software/soft.h"
 #include "software/ssel.h"
-#include "software/texts.h"
 #include "ui/theme.h"
 
 void create_game_windows() {
@@ -91,17 +80,17 @@ void create_game_windows() {
   app.create_form(comp);
   app.create_form(devset);
   app.create_form(devsel);
-  app.create_form(mbshop);
-  app.create_form(mbshop2);
-  app.create_form(prshop);
-  app.create_form(prshop2);
+  app.create_form(mbshop, kMbshop);
+  app.create_form(mbshop2, kMbshop2);
+  app.create_form(prshop, kPrshop);
+  app.create_form(prshop2, kPrshop2);
   app.create_form(mess);
-  app.create_form(rshop);
-  app.create_form(vshop);
-  app.create_form(vshop2);
-  app.create_form(hshop);
-  app.create_form(mdshop);
-  app.create_form(mnshop);
+  app.create_form(rshop, kRshop);
+  app.create_form(vshop, kVshop);
+  app.create_form(vshop2, kVshop2);
+  app.create_form(hshop, kHshop);
+  app.create_form(mdshop, kMdshop);
+  app.create_form(mnshop, kMnshop);
   app.create_form(afisha);
   app.create_form(setka);
   app.create_form(inclub);
@@ -111,9 +100,9 @@ void create_game_windows() {
   app.create_form(softsel);
   app.create_form(games);
   app.create_form(devkomp);
-  app.create_form(osshop);
-  app.create_form(textshop);
-  app.create_form(kshop);
+  app.create_form(osshop, kOsshop);
+  app.create_form(textshop, kTextshop);
+  app.create_form(kshop, kKshop);
   app.create_form(gameshop);
   app.create_form(person);
   app.create_form(skills);

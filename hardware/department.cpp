@@ -1,6 +1,7 @@
 #include "hardware/department.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "hardware/dsel.h"
 #include "software/soft.h"
@@ -71,8 +72,8 @@ void Department::reveal(size_t slot) {
 // The price charged is the one the caption shows, read at the click.
 void Department::buy(size_t index) {
   const Slot& slot = table_.slots[index];
-  if (!table_.sells_programs) {
-    tarv->buy_device(tarv->*slot.price, tarv->*slot.name, table_.kind);
+  if (const auto* device = std::get_if<DeviceKind>(&table_.goods)) {
+    tarv->buy_device(tarv->*slot.price, tarv->*slot.name, *device);
     return;
   }
   // Owned means bought and kept, installed or not; the department asks no more.
@@ -84,5 +85,5 @@ void Department::buy(size_t index) {
     if (tarv->pay(slot.charge)) tarv->show_info(slot.again);
     return;
   }
-  tarv->buy_program(slot.charge, program, table_.program_kind);
+  tarv->buy_program(slot.charge, program, std::get<ProgramKind>(table_.goods));
 }

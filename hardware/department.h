@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/class.h"
@@ -39,12 +40,11 @@ class Department : public ui::Window {
     const char* prefix;  // slot k is "<prefix>k", its caption "<prefix>kl"
     const char* stem;    // button pictures
     platform::Color caption_color;
-    DeviceKind kind;
+    // What its slots sell: devices of a kind to the computer's inventory, or
+    // programs of a kind (the software shop's, which lead back to their own
+    // chooser).
+    std::variant<DeviceKind, ProgramKind> goods;
     std::vector<Slot> slots;
-    // The software shop's departments sell programs and lead back to their
-    // own chooser.
-    bool sells_programs = false;
-    ProgramKind program_kind = ProgramKind::Os;
     int first_top = 40;
     int button_width = 275;
     platform::Form* (*back)() = nullptr;

@@ -1,16 +1,7 @@
 #include "hardware/dsel.h"
 
 #include "city/trav.h"
-#include "hardware/hs.h"
-#include "hardware/mbs.h"
-#include "hardware/mbs2.h"
-#include "hardware/mds.h"
-#include "hardware/mns.h"
-#include "hardware/prs.h"
-#include "hardware/prs2.h"
-#include "hardware/rams.h"
-#include "hardware/vs.h"
-#include "hardware/vs2.h"
+#include "hardware/shop.h"
 
 Tdevsel* devsel = nullptr;
 

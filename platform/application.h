@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/form.h"
@@ -29,10 +30,11 @@ class Application {
 
   // Builds the window, makes the first one created the main window, and runs
   // its creation handler inside the guard. slot is filled before the handler
-  // runs and emptied when the window is destroyed.
-  template <class T>
-  void create_form(T*& slot) {
-    auto form = std::make_unique<T>();
+  // runs and emptied when the window is destroyed. A window class behind
+  // several windows takes the one it builds as arguments.
+  template <class T, class... Args>
+  void create_form(T*& slot, Args&&... args) {
+    auto form = std::make_unique<T>(std::forward<Args>(args)...);
     slot = form.get();
     adopt(std::move(form), [&slot] { slot = nullptr; });
   }

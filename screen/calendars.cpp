@@ -8,22 +8,11 @@
 
 #include "career/find_work.h"
 #include "engine/class.h"
-#include "hardware/hs.h"
-#include "hardware/mbs.h"
-#include "hardware/mbs2.h"
-#include "hardware/mds.h"
-#include "hardware/mns.h"
-#include "hardware/prs.h"
-#include "hardware/prs2.h"
-#include "hardware/rams.h"
-#include "hardware/vs.h"
-#include "hardware/vs2.h"
+#include "hardware/shop.h"
 #include "platform/text.h"
 #include "screen/play.h"
 #include "software/gs.h"
-#include "software/ks.h"
-#include "software/osh.h"
-#include "software/texts.h"
+#include "software/shop.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ const Department::Table kTable{
     .prefix = "g",
     .stem = "menu",
     .caption_color = platform::clBlack,
-    .kind = DeviceKind::Mboard,
+    .goods = ProgramKind::Game,
     .slots =
         {
             game(&Ttarv::G1, "pr1", "Тарвен 1.3", 24, 40, false),
@@ -44,8 +44,6 @@ const Department::Table kTable{
             game(&Ttarv::G8, "nfs", "NeedForSpeed", 272, 208, true),
             game(&Ttarv::G9, "tdu", "Test Drive", 24, 256, true),
         },
-    .sells_programs = true,
-    .program_kind = ProgramKind::Game,
     .button_width = 220,
     .back = []() -> platform::Form* { return softsel; },
 };

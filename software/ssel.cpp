@@ -2,9 +2,7 @@
 
 #include "city/trav.h"
 #include "software/gs.h"
-#include "software/ks.h"
-#include "software/osh.h"
-#include "software/texts.h"
+#include "software/shop.h"
 
 Tsoftsel* softsel = nullptr;
 

@@ -7,16 +7,7 @@
 #include <vector>
 
 #include "hardware/department.h"
-#include "hardware/hs.h"
-#include "hardware/mbs.h"
-#include "hardware/mbs2.h"
-#include "hardware/mds.h"
-#include "hardware/mns.h"
-#include "hardware/prs.h"
-#include "hardware/prs2.h"
-#include "hardware/rams.h"
-#include "hardware/vs.h"
-#include "hardware/vs2.h"
+#include "hardware/shop.h"
 #include "screen/af.h"
 #include "screen/play.h"
 #include "tests/support/release_calendar.h"

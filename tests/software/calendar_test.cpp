@@ -10,9 +10,7 @@
 #include "screen/af.h"
 #include "screen/play.h"
 #include "software/gs.h"
-#include "software/ks.h"
-#include "software/osh.h"
-#include "software/texts.h"
+#include "software/shop.h"
 #include "tests/support/release_calendar.h"
 
 namespace software {

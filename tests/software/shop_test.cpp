@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "city/trav.h"
@@ -15,18 +14,16 @@
 #include "platform/testing.h"
 #include "screen/play.h"
 #include "software/gs.h"
-#include "software/ks.h"
-#include "software/osh.h"
 #include "software/soft.h"
 #include "software/ssel.h"
-#include "software/texts.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/support/shop_fixture.h"
 
 namespace software {
 namespace {
 
 using namespace platform::testing;
 using shell::Texts;
+using shop::window_named;
 
 struct Ware {
   const char* entry;    // the state's catalogue field of the caption
@@ -38,7 +35,7 @@ struct Ware {
 
 struct Shelf {
   const char* name;
-  Department** department;
+  const char* window;
   const char* door;
   bool priced;  // the caption carries the entry's price
   std::vector<Ware> wares;
@@ -48,15 +45,9 @@ struct Shelf {
 };
 void PrintTo(const Shelf& row, std::ostream* os) { *os << row.name; }
 
-template <class Window>
-Department** as_department(Window** window) {
-  static_assert(std::is_base_of_v<Department, Window>);
-  return reinterpret_cast<Department**>(window);
-}
-
 const Shelf kShelves[] = {
     {"Systems",
-     as_department(&osshop),
+     "osshop",
      "Операционные системы",
      true,
      {
@@ -69,7 +60,7 @@ const Shelf kShelves[] = {
      5,
      0},
     {"Offices",
-     as_department(&textshop),
+     "textshop",
      "Офисные пакеты",
      true,
      {
@@ -81,7 +72,7 @@ const Shelf kShelves[] = {
      7,
      0},
     {"Compilers",
-     as_department(&kshop),
+     "kshop",
      "Компиляторы",
      true,
      {
@@ -96,7 +87,7 @@ const Shelf kShelves[] = {
      5,
      0},
     {"Games",
-     as_department(&gameshop),
+     "gameshop",
      "Игры",
      false,
      {
@@ -115,66 +106,22 @@ const Shelf kShelves[] = {
      5},
 };
 
-class SoftwareShopTest : public shell::ShellTest {
+class SoftwareShopTest : public shop::ShopFixture {
  protected:
-  // As the city map leaves the player at the chooser: the main screen hidden.
-  void enter_shop() {
-    enter_main_screen();
-    menu->hide();
-    softsel->show();
-  }
-  static platform::Label* door(const std::string& caption) {
-    for (platform::Label* label : softsel->labels)
-      if (label->caption() == caption) return label;
-    ADD_FAILURE() << "no door " << caption;
-    return softsel->labels[0];
-  }
+  SoftwareShopTest() : ShopFixture("softsel") {}
   static uint32_t xp() { return std::stoul(menu->xp->caption()); }
-  static void set_money(uint32_t money) { menu->money->set_caption(std::to_string(money)); }
-  static std::string money() { return menu->money->caption(); }
 };
 
-class SoftwareShopDepartmentTest : public SoftwareShopTest, public ::testing::WithParamInterface<Shelf> {
- protected:
-  // Every entry gets a name and a caption price of its own, unlike what the
-  // click charges and files, so a slot bound to the wrong field shows it.
-  void stock_the_shelf() {
-    const Shelf& shelf = GetParam();
-    for (size_t i = 0; i < shelf.wares.size(); ++i) {
-      config.set(shelf.wares[i].entry, name_of(i));
-      if (shelf.priced) config.set(std::string(shelf.wares[i].entry) + "c", std::to_string(price_of(i)));
-    }
-  }
-  static std::string name_of(size_t slot) { return "Программа №" + std::to_string(slot + 1); }
-  static int price_of(size_t slot) { return 10 + 7 * static_cast<int>(slot); }
-};
+class SoftwareShopDepartmentTest : public SoftwareShopTest, public ::testing::WithParamInterface<Shelf> {};
 
-// Each door opens the department whose slots read that shelf's entries; the
-// slots that come later are hidden, and the cross leads back to the chooser.
+// Each door opens the department whose slots read that shelf's entries, the
+// caption's price unlike what the click charges; the slots that come later
+// are hidden, and the cross leads back to the chooser.
 TEST_P(SoftwareShopDepartmentTest, TheDoorOpensTheShelfOfItsCatalogue) {
   const Shelf& shelf = GetParam();
-  stock_the_shelf();
+  stock(shelf.wares, shelf.priced);
   enter_shop();
-  click(*door(shelf.door));
-  Department& department = **shelf.department;
-  ASSERT_TRUE(department.visible());
-  EXPECT_FALSE(softsel->visible());
-  ASSERT_EQ(department.rows.size(), shelf.wares.size());
-  for (size_t i = 0; i < shelf.wares.size(); ++i) {
-    SCOPED_TRACE(shelf.wares[i].entry);
-    const Department::Row& row = department.rows[i];
-    EXPECT_EQ(row.label->caption(),
-              shelf.priced ? name_of(i) + " - " + std::to_string(price_of(i)) + "p." : name_of(i));
-    EXPECT_EQ(row.image->visible(), shelf.wares[i].shown);
-    EXPECT_EQ(row.label->visible(), shelf.wares[i].shown);
-  }
-  mouse_move(*department.rows[0].label);
-  EXPECT_TRUE(department.rows[0].image->file().ends_with("menu_2.jpg"));
-  mouse_move(*department.top);
-  for (const Department::Row& row : department.rows) EXPECT_TRUE(row.image->file().ends_with("menu_1.jpg"));
-  click(*department.close);
-  EXPECT_FALSE(department.visible());
-  EXPECT_TRUE(softsel->visible());
+  expect_shelf(open(shelf.door, shelf.window), shelf.wares, shelf.priced, "menu");
 }
 
 // Every slot, the late ones once revealed, charges its own price and files
@@ -182,41 +129,20 @@ TEST_P(SoftwareShopDepartmentTest, TheDoorOpensTheShelfOfItsCatalogue) {
 // refused; a second copy costs the price again and files nothing.
 TEST_P(SoftwareShopDepartmentTest, EachSlotSellsItsProgramOnceAndAgainForItsOwnPrice) {
   const Shelf& shelf = GetParam();
-  stock_the_shelf();
+  stock(shelf.wares, shelf.priced);
   enter_shop();
-  click(*door(shelf.door));
-  Department& department = **shelf.department;
   Texts owned;
-  for (size_t i = 0; i < department.rows.size(); ++i) {
+  walk_slots(open(shelf.door, shelf.window), shelf.wares.size(), [&](size_t i, platform::Control& slot) {
     const Ware& ware = shelf.wares[i];
     SCOPED_TRACE(ware.program);
-    department.reveal(i + 1);
-    const Department::Row& row = department.rows[i];
-    ASSERT_TRUE(row.image->visible());
-    ASSERT_TRUE(row.label->visible());
-    // The picture and its caption both buy.
-    platform::Control& slot = i % 2 ? static_cast<platform::Control&>(*row.label) : *row.image;
-
-    set_money(ware.charge);
     const uint32_t xp_before = xp();
-    expect_info("Ваших денег недостаточно!");
-    click(slot);
-    EXPECT_EQ(money(), std::to_string(ware.charge));
-    EXPECT_EQ(softset->nseted->items(), owned);
+    expect_refused(slot, ware.charge, *softset->nseted, owned);
     EXPECT_EQ(xp(), xp_before);
-
-    set_money(ware.charge + 1);
-    expect_info(shelf.bought + std::string(ware.program));
-    click(slot);
-    EXPECT_EQ(money(), "1");
-    owned.push_back(ware.program);
-    EXPECT_EQ(softset->nseted->items(), owned);
+    expect_sold(slot, ware.charge, shelf.bought + std::string(ware.program), *softset->nseted, owned, ware.program);
     EXPECT_EQ(xp(), xp_before + shelf.first_xp);
 
     // Not enough for a second copy: nothing said but the refusal.
-    expect_info("Ваших денег недостаточно!");
-    click(slot);
-    EXPECT_EQ(money(), "1");
+    expect_refused(slot, 1, *softset->nseted, owned);
 
     set_money(ware.charge + 1);
     expect_info(ware.again ? std::string(ware.again) : shelf.bought + std::string(ware.program));
@@ -224,7 +150,7 @@ TEST_P(SoftwareShopDepartmentTest, EachSlotSellsItsProgramOnceAndAgainForItsOwnP
     EXPECT_EQ(money(), "1");
     EXPECT_EQ(softset->nseted->items(), owned);
     EXPECT_EQ(xp(), xp_before + shelf.first_xp + shelf.again_xp);
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Departments, SoftwareShopDepartmentTest, ::testing::ValuesIn(kShelves),
@@ -234,14 +160,14 @@ INSTANTIATE_TEST_SUITE_P(Departments, SoftwareShopDepartmentTest, ::testing::Val
 TEST_F(SoftwareShopTest, AnInstalledProgramIsBoughtAgainAsOwned) {
   enter_shop();
   softset->seted->add("Turbo Pascal");
-  click(*door("Компиляторы"));
+  Department& compilers = open("Компиляторы", "kshop");
   set_money(1000);
   const uint32_t xp_before = xp();
   sound.played.clear();
   // One click, one sound, by the time the box opens.
   expect_info("Вы купили компилятор Turbo Pascal.",
               [this] { EXPECT_EQ(std::count(sound.played.begin(), sound.played.end(), "click.wav"), 1); });
-  click(*kshop->rows[1].image);
+  click(*compilers.rows[1].image);
   EXPECT_EQ(money(), "700");
   EXPECT_TRUE(softset->nseted->items().empty());
   EXPECT_EQ(softset->seted->items(), Texts{"Turbo Pascal"});
@@ -278,9 +204,10 @@ TEST_F(SoftwareShopTest, EveryDoorLeadsToItsDepartmentAndBack) {
                                     static_cast<platform::Control*>(softsel->images[&shelf - kShelves])}) {
       click(*side);
       EXPECT_FALSE(softsel->visible());
-      EXPECT_TRUE((*shelf.department)->visible());
-      click(*(*shelf.department)->close);
-      EXPECT_FALSE((*shelf.department)->visible());
+      Department& department = window_named<Department>(shelf.window);
+      EXPECT_TRUE(department.visible());
+      click(*department.close);
+      EXPECT_FALSE(department.visible());
       EXPECT_TRUE(softsel->visible());
     }
   }
