@@ -79,6 +79,26 @@ QSize caption_size(const Font& font, const std::string& caption) {
   return m.sizes.emplace(caption, QSize(text.width(), std::max(text.height(), m.metrics.height()))).first->second;
 }
 
+// The text's colour, grey when disabled (as the framework's own labels read),
+// and the background. Setting a palette costs a resolve against the widget
+// class's own, so one that would change nothing is not set again.
+void set_label_colors(QLabel& w, const QColor& text, const QColor& back) {
+  const QColor grey(0x80, 0x80, 0x80);
+  const QPalette& now = w.palette();
+  if (w.testAttribute(Qt::WA_SetPalette) && now.color(QPalette::Active, QPalette::WindowText) == text &&
+      now.color(QPalette::Inactive, QPalette::WindowText) == text &&
+      now.color(QPalette::Disabled, QPalette::WindowText) == grey &&
+      now.color(QPalette::Active, QPalette::Window) == back &&
+      now.color(QPalette::Inactive, QPalette::Window) == back &&
+      now.color(QPalette::Disabled, QPalette::Window) == back)
+    return;
+  QPalette pal = now;
+  pal.setColor(QPalette::WindowText, text);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+  pal.setColor(QPalette::Window, back);
+  w.setPalette(pal);
+}
+
 }  // namespace
 
 // ---- Control -------------------------------------------------------------
@@ -176,12 +196,7 @@ void Label::refresh() {
   if (!w) return;
   w->setFont(to_qfont(font_));
   w->setText(q(caption_));
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, to_qcolor(font_.color));
-  // A disabled label reads as disabled, as the framework's own labels do.
-  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-  pal.setColor(QPalette::Window, to_qcolor(color_));
-  w->setPalette(pal);
+  set_label_colors(*w, to_qcolor(font_.color), to_qcolor(color_));
   w->setAutoFillBackground(!transparent_);
   Qt::Alignment h = alignment_ == Alignment::Center  ? Qt::AlignHCenter
                     : alignment_ == Alignment::Right ? Qt::AlignRight
