@@ -48,6 +48,7 @@ struct FileRead {
 // Opens and checks the file as read_file_bytes does, with the same errors,
 // then reads it whole unless its version equals `known`.
 FileRead read_file_unless(const std::string& path, const FileVersion* known);
+
 // For the system folder: a new file only the player can read. A stale copy of
 // ours or a link at the name is removed first; links are never followed.
 void create_private_file(const std::string& path, const std::string& bytes);
