@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "platform/error.h"
 
@@ -25,6 +26,7 @@ std::string create_failed(const std::string& path, const std::string& why) {
 class Fd {
  public:
   explicit Fd(int fd) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   ~Fd() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -57,13 +59,18 @@ void write_all(Fd& fd, const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string read_file_bytes(const std::string& path) {
-  // Non-blocking, so that opening a pipe returns at once; it is refused below.
+namespace {
+
+// Non-blocking, so that opening a pipe returns at once; it is refused below.
+Fd open_regular_file(const std::string& path, struct stat& st) {
   Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) throw Error(open_failed(path, reason()));
-  struct stat st {};
   if (::fstat(fd.get(), &st) != 0) throw Error(open_failed(path, reason()));
   if (!S_ISREG(st.st_mode)) throw Error(open_failed(path, "Это не обычный файл"));
+  return fd;
+}
+
+std::string read_all(const Fd& fd, const std::string& path) {
   std::string out;
   char buffer[65536];
   for (;;) {
@@ -73,6 +80,39 @@ std::string read_file_bytes(const std::string& path) {
     if (n == 0) return out;
     out.append(buffer, static_cast<size_t>(n));
   }
+}
+
+// Whole-second file systems keep times in steps of up to two seconds, and the
+// kernel's own clock for file times moves in ticks: a version seen from this
+// far on cannot be taken again by a later write.
+constexpr int64_t kSettleSeconds = 3;
+
+bool settled(const FileVersion& v) {
+  timespec now{};
+  if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  return v.modified_sec + kSettleSeconds < static_cast<int64_t>(now.tv_sec);
+}
+
+}  // namespace
+
+std::string read_file_bytes(const std::string& path) {
+  struct stat st {};
+  Fd fd = open_regular_file(path, st);
+  return read_all(fd, path);
+}
+
+FileRead read_file_unless(const std::string& path, const FileVersion* known) {
+  struct stat st {};
+  Fd fd = open_regular_file(path, st);
+  FileRead out;
+  out.version = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
+                 static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+  if (known && *known == out.version) return out;
+  out.bytes = read_all(fd, path);
+  out.read = true;
+  // Looked at once the bytes are in: a write after that reading is a later one.
+  out.settled = settled(out.version);
+  return out;
 }
 
 void write_file_bytes(const std::string& path, const std::string& bytes) {

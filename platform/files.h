@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -19,6 +20,35 @@ std::string system_folder();
 // Only regular files are read: a folder or a pipe is an error, never a wait.
 std::string read_file_bytes(const std::string& path);
 void write_file_bytes(const std::string& path, const std::string& bytes);
+
+// What the file system says of a file's contents: when any of these differs,
+// the contents may differ.
+struct FileVersion {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = -1;
+  int64_t modified_sec = 0;
+  int64_t modified_nsec = 0;
+  friend bool operator==(const FileVersion&, const FileVersion&) = default;
+};
+
+struct FileRead {
+  FileVersion version;
+  // False when the file was still at the version the caller knew: then
+  // nothing was read.
+  bool read = false;
+  // True when a later write is bound to change the version: the file was
+  // last modified well before it was read. A file written a moment ago may
+  // be written again within the same tick of the file system's clock, and
+  // keep its size, time and inode with other contents.
+  bool settled = false;
+  std::string bytes;
+};
+
+// Opens and checks the file as read_file_bytes does, with the same errors,
+// then reads it whole unless its version equals `known`.
+FileRead read_file_unless(const std::string& path, const FileVersion* known);
+
 // For the system folder: a new file only the player can read. A stale copy of
 // ours or a link at the name is removed first; links are never followed.
 void create_private_file(const std::string& path, const std::string& bytes);

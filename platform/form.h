@@ -120,8 +120,10 @@ class Label : public Control {
 };
 
 // A picture loaded by file extension: .jpg through libjpeg-turbo, .bmp through
-// the toolkit. A failed load raises Error and keeps the old picture; nothing is
-// cached, every load reads the file again.
+// the toolkit. A failed load raises Error and keeps the old picture. Every load
+// looks at the file on disk (size, modification time, inode), so a changed,
+// removed or broken file shows at once; an unchanged one is not decoded again,
+// and its loads share the pixels.
 class Image : public Control {
  public:
   Image(Form& owner, std::string name, Bounds bounds);

@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/error.h"
 
@@ -48,9 +49,8 @@ bool start(Decoder& d) {
   return true;
 }
 
-bool read_rows(Decoder& d, unsigned char* rgb) {
+bool read_rows(Decoder& d, unsigned char* rgb, size_t stride) {
   if (setjmp(d.errors.jump)) return false;
-  const size_t stride = static_cast<size_t>(d.info.output_width) * 3;
   while (d.info.output_scanline < d.info.output_height) {
     JSAMPROW row = rgb + static_cast<size_t>(d.info.output_scanline) * stride;
     jpeg_read_scanlines(&d.info, &row, 1);
@@ -59,30 +59,40 @@ bool read_rows(Decoder& d, unsigned char* rgb) {
   return true;
 }
 
-[[noreturn]] void fail(Decoder& d, int code) {
+[[noreturn]] void fail(Decoder& d, int code, const std::string& file) {
   jpeg_destroy_decompress(&d.info);
   char text[32];
   std::snprintf(text, sizeof text, "JPEG error #%d", code);
-  throw Error(text);
+  throw Error(text + (" в файле \"" + file + "\""));
 }
 
 }  // namespace
 
-DecodedJpeg decode_jpeg(const std::string& bytes) {
+DecodedJpeg decode_jpeg(const std::string& bytes, const std::string& file) {
   Decoder d;
   d.info.err = jpeg_std_error(&d.errors.base);
   d.errors.base.error_exit = on_error;
   d.errors.base.output_message = on_message;
   jpeg_create_decompress(&d.info);
   d.info.mem->max_memory_to_use = kMaxDecoderMemory;
-  if (!read_header(d, bytes)) fail(d, d.errors.base.msg_code);
-  if (static_cast<unsigned long>(d.info.image_width) * d.info.image_height > kMaxPixels) fail(d, JERR_IMAGE_TOO_BIG);
-  if (!start(d)) fail(d, d.errors.base.msg_code);
+  if (!read_header(d, bytes)) fail(d, d.errors.base.msg_code, file);
+  if (static_cast<unsigned long>(d.info.image_width) * d.info.image_height > kMaxPixels)
+    fail(d, JERR_IMAGE_TOO_BIG, file);
+  if (!start(d)) fail(d, d.errors.base.msg_code, file);
   DecodedJpeg out;
   out.width = static_cast<int>(d.info.output_width);
   out.height = static_cast<int>(d.info.output_height);
-  out.rgb.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 3);
-  if (!read_rows(d, out.rgb.data())) fail(d, d.errors.base.msg_code);
+  // Rows start on four bytes, as the toolkit keeps them, so that the
+  // decoded buffer becomes the picture without a copy.
+  out.stride = (out.width * 3 + 3) & ~3;
+  const size_t stride = static_cast<size_t>(out.stride);
+  // Not cleared first: the decoder writes every row, and the few bytes that
+  // round a row up are cleared here.
+  out.rgb.reset(new uint8_t[stride * static_cast<size_t>(out.height)]);
+  const size_t row = static_cast<size_t>(out.width) * 3;
+  for (int y = 0; y < out.height && row < stride; ++y)
+    std::memset(out.rgb.get() + static_cast<size_t>(y) * stride + row, 0, stride - row);
+  if (!read_rows(d, out.rgb.get(), stride)) fail(d, d.errors.base.msg_code, file);
   jpeg_destroy_decompress(&d.info);
   return out;
 }

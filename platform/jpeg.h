@@ -1,19 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace platform {
 
 struct DecodedJpeg {
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgb;  // width * height * 3, rows top to bottom
+  int stride = 0;                  // bytes from a row to the next: width * 3 rounded up to 4
+  std::unique_ptr<uint8_t[]> rgb;  // stride * height, rows top to bottom
 };
 
 // Decodes with libjpeg-turbo; a rejected file raises Error "JPEG error #<code>"
-// with the library's own message code. Warnings are ignored.
-DecodedJpeg decode_jpeg(const std::string& bytes);
+// with the library's own message code, followed by the file's name, as the
+// framework's other picture errors name theirs. Warnings are ignored.
+DecodedJpeg decode_jpeg(const std::string& bytes, const std::string& file);
 
 }  // namespace platform

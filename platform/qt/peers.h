@@ -19,7 +19,8 @@ class QEventLoop;
 namespace platform {
 
 QColor to_qcolor(Color color);
-QFont to_qfont(const Font& font);
+// The toolkit's font for ours: DejaVu Sans at its pixel height and weight.
+const QFont& to_qfont(const Font& font);
 MouseEvent to_mouse_event(const class QMouseEvent* e);
 KeyEvent to_key_event(const class QKeyEvent* e);
 // Runs one of the toolkit's own boxes; the end of the game closes it (as a
@@ -31,6 +32,11 @@ int run_box(class QDialog& box);
 void clear_iconic_hint(QWidget& window);
 // The yes/no question box as the game asks it.
 std::unique_ptr<class QMessageBox> make_question_box(const std::string& caption, const std::string& text);
+
+// The picture of a .jpg, .jpeg or .bmp file, by its extension; raises Error
+// when the file cannot be read or decoded. An unchanged file is decoded once
+// and its loads share the pixels.
+QImage load_picture(const std::string& path);
 
 struct Image::Picture {
   QImage image;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,15 +10,15 @@
 #include <QRegion>
 #include <QScreen>
 #include <QWindow>
+#include <map>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/error.h"
-#include "platform/files.h"
-#include "platform/jpeg.h"
 #include "platform/qt/peers.h"
 #include "platform/qt/widgets.h"
 #include "platform/services.h"
-#include "platform/strings.h"
 
 namespace platform {
 namespace {
@@ -59,6 +58,46 @@ void run_guarded(const std::function<void()>& handler) {
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The size of a one-line caption in a font, as the label sizes itself to it.
+// Many labels share their captions, and a caption is set again unchanged, so
+// each text is measured once per font; the table is emptied when it grows.
+QSize caption_size(const Font& font, const std::string& caption) {
+  struct Measured {
+    QFontMetrics metrics;
+    std::unordered_map<std::string, QSize> sizes;
+  };
+  constexpr size_t kKeptSizes = 4096;
+  static auto* fonts = new std::map<std::pair<int, bool>, Measured>;
+  auto it = fonts->find({font.height, font.bold});
+  if (it == fonts->end())
+    it = fonts->emplace(std::pair(font.height, font.bold), Measured{QFontMetrics(to_qfont(font)), {}}).first;
+  Measured& m = it->second;
+  if (auto known = m.sizes.find(caption); known != m.sizes.end()) return known->second;
+  if (m.sizes.size() >= kKeptSizes) m.sizes.clear();
+  const QSize text = m.metrics.size(0, q(caption));
+  return m.sizes.emplace(caption, QSize(text.width(), std::max(text.height(), m.metrics.height()))).first->second;
+}
+
+// The text's colour, grey when disabled (as the framework's own labels read),
+// and the background. Setting a palette costs a resolve against the widget
+// class's own, so one that would change nothing is not set again.
+void set_label_colors(QLabel& w, const QColor& text, const QColor& back) {
+  const QColor grey(0x80, 0x80, 0x80);
+  const QPalette& now = w.palette();
+  if (w.testAttribute(Qt::WA_SetPalette) && now.color(QPalette::Active, QPalette::WindowText) == text &&
+      now.color(QPalette::Inactive, QPalette::WindowText) == text &&
+      now.color(QPalette::Disabled, QPalette::WindowText) == grey &&
+      now.color(QPalette::Active, QPalette::Window) == back &&
+      now.color(QPalette::Inactive, QPalette::Window) == back &&
+      now.color(QPalette::Disabled, QPalette::Window) == back)
+    return;
+  QPalette pal = now;
+  pal.setColor(QPalette::WindowText, text);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, grey);
+  pal.setColor(QPalette::Window, back);
+  w.setPalette(pal);
+}
 
 }  // namespace
 
@@ -160,19 +199,14 @@ void Label::set_elide_width(int width) {
 void Label::refresh() {
   auto* w = static_cast<QLabel*>(peer()->widget.data());
   if (!w) return;
-  QFont f = to_qfont(font_);
+  const QFont& f = to_qfont(font_);
   w->setFont(f);
   // A cut caption ends with "…" and leaves the whole one in the hint.
   const QString whole = q(caption_);
   const QString shown = elide_width_ ? QFontMetrics(f).elidedText(whole, Qt::ElideRight, elide_width_) : whole;
   if (elide_width_) set_hint(shown == whole ? std::string() : caption_);
   w->setText(shown);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, to_qcolor(font_.color));
-  // A disabled label reads as disabled, as the framework's own labels do.
-  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-  pal.setColor(QPalette::Window, to_qcolor(color_));
-  w->setPalette(pal);
+  set_label_colors(*w, to_qcolor(font_.color), to_qcolor(color_));
   w->setAutoFillBackground(!transparent_);
   Qt::Alignment h = alignment_ == Alignment::Center  ? Qt::AlignHCenter
                     : alignment_ == Alignment::Right ? Qt::AlignRight
@@ -180,9 +214,8 @@ void Label::refresh() {
   w->setAlignment(h | Qt::AlignTop);
   w->setWordWrap(word_wrap_);
   if (auto_size_ && !word_wrap_) {
-    QFontMetrics m(f);
-    QSize size = m.size(0, shown);
-    set_bounds({left(), top(), size.width(), std::max(size.height(), m.height())});
+    const QSize size = caption_size(font_, elide_width_ ? shown.toStdString() : caption_);
+    set_bounds({left(), top(), size.width(), size.height()});
   }
 }
 
@@ -195,18 +228,7 @@ Image::Image(Form& owner, std::string name, Bounds bounds) : Control(owner, std:
 Image::~Image() = default;
 
 void Image::load(const std::string& path) {
-  std::string ext = lower(QFileInfo(q(path)).suffix().toStdString());
-  QImage loaded;
-  if (ext == "jpg" || ext == "jpeg") {
-    DecodedJpeg jpeg = decode_jpeg(read_file_bytes(path));
-    loaded = QImage(jpeg.rgb.data(), jpeg.width, jpeg.height, jpeg.width * 3, QImage::Format_RGB888).copy();
-  } else if (ext == "bmp") {
-    std::string bytes = read_file_bytes(path);
-    if (!loaded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
-      throw Error("Неверный формат рисунка \"" + path + "\"");
-  } else {
-    throw Error("Неизвестное расширение файла рисунка (." + ext + ")");
-  }
+  QImage loaded = load_picture(path);
   if (!picture_) picture_ = std::make_unique<Picture>();
   picture_->image = std::move(loaded);
   file_ = path;

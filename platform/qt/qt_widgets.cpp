@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <map>
+#include <utility>
 
 #include "platform/qt/peers.h"
 #include "platform/qt/widgets.h"
@@ -15,13 +17,20 @@ QColor to_qcolor(Color color) {
                 static_cast<int>((color >> 16) & 0xFF));
 }
 
-QFont to_qfont(const Font& font) {
-  QFont f;
-  // DejaVu Sans stands in for the Windows faces: its metrics are the closest.
-  f.setFamily(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(font.height);
-  f.setBold(font.bold);
-  return f;
+const QFont& to_qfont(const Font& font) {
+  // One toolkit font per size and weight, shared by every control that uses
+  // it: the toolkit matches a font object against the font database once and
+  // keeps the match in it. Never destroyed, so that no font outlives the
+  // toolkit's own font caches at exit.
+  static auto* fonts = new std::map<std::pair<int, bool>, QFont>;
+  auto [it, added] = fonts->try_emplace({font.height, font.bold});
+  if (added) {
+    // DejaVu Sans stands in for the Windows faces: its metrics are the closest.
+    it->second.setFamily(QStringLiteral("DejaVu Sans"));
+    it->second.setPixelSize(font.height);
+    it->second.setBold(font.bold);
+  }
+  return it->second;
 }
 
 MouseEvent to_mouse_event(const QMouseEvent* e) {

@@ -15,10 +15,14 @@ namespace {
 
 const std::string kBuildData = std::string(TARVEN_BUILD_DIR) + "/data/";
 
-bool is_jpeg_error(const std::string& message) {
+// "JPEG error #<the library's code>", then the file, quoted.
+bool is_jpeg_error(const std::string& message, const std::string& file) {
   const std::string prefix = "JPEG error #";
-  return message.size() > prefix.size() && message.starts_with(prefix) &&
-         message.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+  const std::string suffix = " в файле \"" + file + "\"";
+  if (message.size() <= prefix.size() + suffix.size()) return false;
+  if (!message.starts_with(prefix) || !message.ends_with(suffix)) return false;
+  const std::string code = message.substr(prefix.size(), message.size() - prefix.size() - suffix.size());
+  return code.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // The start of a progressive JPEG up to its first scan: all the decoder reads
@@ -92,7 +96,7 @@ TEST_F(ImageTest, ACorruptJpegRaisesTheLibrarysErrorNumberAndKeepsThePicture) {
   const std::string path = program_path("broken.jpg");
   platform::write_file_bytes(path, "this is a text file, not a picture\r\n");
   const std::string message = load_fails_keeping_picture(path);
-  EXPECT_TRUE(is_jpeg_error(message)) << message;
+  EXPECT_TRUE(is_jpeg_error(message, path)) << message;
 }
 
 TEST_F(ImageTest, ATruncatedJpegRaisesAndKeepsThePicture) {
@@ -100,7 +104,7 @@ TEST_F(ImageTest, ATruncatedJpegRaisesAndKeepsThePicture) {
   const std::string path = program_path("cut.jpg");
   platform::write_file_bytes(path, whole.substr(0, 20));
   const std::string message = load_fails_keeping_picture(path);
-  EXPECT_TRUE(is_jpeg_error(message)) << message;
+  EXPECT_TRUE(is_jpeg_error(message, path)) << message;
 }
 
 TEST_F(ImageTest, AHeaderClaimingAHugePictureIsRefusedBeforeTheDecoderTakesTheMemory) {
@@ -114,7 +118,8 @@ TEST_F(ImageTest, AHeaderClaimingAHugePictureIsRefusedBeforeTheDecoderTakesTheMe
   for (const Case& c : {Case{65500, 65500, JERR_IMAGE_TOO_BIG}, Case{8192, 8192, JERR_NO_BACKING_STORE}}) {
     const std::string path = program_path("huge.jpg");
     platform::write_file_bytes(path, progressive_header(c.width, c.height));
-    EXPECT_EQ(load_fails_keeping_picture(path), "JPEG error #" + std::to_string(c.code)) << c.width;
+    EXPECT_EQ(load_fails_keeping_picture(path), "JPEG error #" + std::to_string(c.code) + " в файле \"" + path + "\"")
+        << c.width;
   }
 }
 

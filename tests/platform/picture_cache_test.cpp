@@ -1,0 +1,237 @@
+// A picture file is decoded once per version: its size, modification time and
+// inode. Every load still looks at the file, so a changed, removed or broken
+// file shows at the very load that follows the change.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/main.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/testing.h"
+#include "tests/support/game_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBuildData = std::string(TARVEN_BUILD_DIR) + "/data/";
+
+// A moment long past: a file stamped with it has settled, and a later write
+// could not give it the same time again.
+constexpr timespec kLongAgo{1500000000, 123456789};
+
+timespec now() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return t;
+}
+
+timespec later_by_a_nanosecond(timespec t) {
+  ++t.tv_nsec;
+  return t;
+}
+
+void stamp(const std::string& path, timespec when) {
+  const timespec times[2] = {when, when};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+ino_t inode(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Writes over the file's contents: the same inode.
+void write_in_place(const std::string& path, const std::string& bytes, timespec when) {
+  platform::write_file_bytes(path, bytes);
+  stamp(path, when);
+}
+
+// A new file moved over the name: a new inode.
+void replace(const std::string& path, const std::string& bytes, timespec when) {
+  const std::string fresh = path + ".new";
+  platform::write_file_bytes(fresh, bytes);
+  stamp(fresh, when);
+  ASSERT_EQ(std::rename(fresh.c_str(), path.c_str()), 0);
+}
+
+// A 32 x 32 picture of 24-bit pixels, every one of them the grey `level`.
+// Every level gives a file of the same size.
+std::string grey_bmp(uint8_t level) {
+  std::string bytes = platform::read_file_bytes(kBuildData + "buttons/qe_1.bmp");
+  constexpr size_t kPixels = 54;  // where the header says the pixels start
+  for (size_t i = kPixels; i < bytes.size(); ++i) bytes[i] = static_cast<char>(level);
+  return bytes;
+}
+
+platform::Color grey(uint8_t level) { return level | (level << 8) | (level << 16); }
+
+constexpr uint8_t kFirst = 0x40;
+constexpr uint8_t kSecond = 0xC0;
+
+class PictureCacheTest : public fixture::GameTest {
+ protected:
+  platform::Form form{"pictures", 300, 200};
+  platform::Image* image = form.add<platform::Image>("image", platform::Bounds{0, 0, 10, 10});
+};
+
+TEST_F(PictureCacheTest, EachChangeOfTheFileShowsAtTheNextLoad) {
+  struct Case {
+    const char* change;
+    timespec first;  // the time of the picture the image shows first
+    std::function<void(const std::string&)> make;
+    int shows;                 // the grey level shown after the change, or -1: the load raises
+    std::string error_starts;  // the error's text up to the file's name
+  };
+  const std::vector<Case> cases{
+      {"none", kLongAgo, [](const std::string&) {}, kFirst, ""},
+      // The file's version is all that is looked at: contents changed behind
+      // an unchanged size, time and inode keep the decoded picture.
+      {"contents behind the same size, time and inode", kLongAgo,
+       [](const std::string& path) { write_in_place(path, grey_bmp(kSecond), kLongAgo); }, kFirst, ""},
+      {"time, by a nanosecond", kLongAgo,
+       [](const std::string& path) { write_in_place(path, grey_bmp(kSecond), later_by_a_nanosecond(kLongAgo)); },
+       kSecond, ""},
+      {"inode, with the same size and time", kLongAgo,
+       [](const std::string& path) {
+         const ino_t before = inode(path);
+         replace(path, grey_bmp(kSecond), kLongAgo);
+         EXPECT_NE(inode(path), before);
+       },
+       kSecond, ""},
+      {"size, with the same time and inode", kLongAgo,
+       [](const std::string& path) { write_in_place(path, grey_bmp(kSecond) + '\0', kLongAgo); }, kSecond, ""},
+      // A file written a moment ago may be written again within one tick of
+      // the file system's clock: same size, time and inode, other contents.
+      {"contents, written again within the same tick", now(),
+       [](const std::string& path) {
+         struct stat st {};
+         ASSERT_EQ(stat(path.c_str(), &st), 0);
+         write_in_place(path, grey_bmp(kSecond), st.st_mtim);
+       },
+       kSecond, ""},
+      {"removed", kLongAgo, [](const std::string& path) { platform::delete_file(path); }, -1,
+       "Не удается открыть файл \""},
+      {"a folder in its place", kLongAgo,
+       [](const std::string& path) {
+         platform::delete_file(path);
+         fs::create_directory(path);
+       },
+       -1, "Не удается открыть файл \""},
+      {"broken, same size", kLongAgo,
+       [](const std::string& path) {
+         write_in_place(path, std::string(grey_bmp(0).size(), 'x'), later_by_a_nanosecond(kLongAgo));
+       },
+       -1, "Неверный формат рисунка \""},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    const std::string path = program_path("picture" + std::to_string(++n) + ".bmp");
+    write_in_place(path, grey_bmp(kFirst), c.first);
+    image->load(path);
+    ASSERT_EQ(image->pixel(5, 5), grey(kFirst));
+    c.make(path);
+    if (c.shows >= 0) {
+      image->load(path);
+      EXPECT_EQ(image->pixel(5, 5), grey(static_cast<uint8_t>(c.shows)));
+      continue;
+    }
+    try {
+      image->load(path);
+      ADD_FAILURE() << "the load did not raise";
+    } catch (const platform::Error& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, c.error_starts.size() + path.size() + 1), c.error_starts + path + "\"");
+    }
+    EXPECT_EQ(image->pixel(5, 5), grey(kFirst)) << "the old picture is kept";
+    EXPECT_EQ(image->file(), path);
+  }
+}
+
+TEST_F(PictureCacheTest, AFileThatFailedShowsAgainOnceItIsBack) {
+  const std::string path = program_path("picture.bmp");
+  write_in_place(path, grey_bmp(kFirst), kLongAgo);
+  image->load(path);
+  const std::string aside = path + ".aside";
+  ASSERT_EQ(std::rename(path.c_str(), aside.c_str()), 0);
+  EXPECT_THROW(image->load(path), platform::Error);
+  write_in_place(path, grey_bmp(kSecond), later_by_a_nanosecond(kLongAgo));
+  image->load(path);
+  EXPECT_EQ(image->pixel(5, 5), grey(kSecond));
+  // The very file the first load saw, back under its name.
+  ASSERT_EQ(std::rename(aside.c_str(), path.c_str()), 0);
+  image->load(path);
+  EXPECT_EQ(image->pixel(5, 5), grey(kFirst));
+}
+
+TEST_F(PictureCacheTest, ImagesOfOneFileShowTheSamePicture) {
+  const std::string path = program_path("logo.jpg");
+  fs::copy_file(kBuildData + "images/logo.jpg", path);
+  stamp(path, kLongAgo);
+  auto* other = form.add<platform::Image>("other", platform::Bounds{0, 0, 10, 10});
+  image->load(path);
+  other->load(path);
+  EXPECT_EQ(other->picture_width(), 233);
+  EXPECT_EQ(other->picture_height(), 120);
+  for (int y = 0; y < 120; y += 7)
+    for (int x = 0; x < 233; x += 7) ASSERT_EQ(other->pixel(x, y), image->pixel(x, y)) << x << "," << y;
+}
+
+// The main menu's buttons, as a player meets a changed or broken picture.
+class MenuPictureTest : public fixture::GameTest {
+ protected:
+  MenuPictureTest() {
+    start_game();
+    Form1->show();
+  }
+  std::string over() const { return program_path("data/buttons/menu_2.jpg"); }
+};
+
+TEST_F(MenuPictureTest, ANewPictureUnderThePointerShowsAtTheNextMove) {
+  stamp(over(), kLongAgo);
+  platform::testing::mouse_move(*Form1->game);
+  platform::testing::mouse_move(*Form1);
+  replace(over(), platform::read_file_bytes(kBuildData + "buttons/main_2.jpg"), kLongAgo);
+  platform::testing::mouse_move(*Form1->game);
+  EXPECT_TRUE(errors.empty());
+  platform::Form scratch{"scratch", 10, 10};
+  auto* expected = scratch.add<platform::Image>("expected", platform::Bounds{0, 0, 10, 10});
+  expected->load(kBuildData + "buttons/main_2.jpg");
+  ASSERT_EQ(Form1->game->picture_width(), expected->picture_width());
+  ASSERT_EQ(Form1->game->picture_height(), expected->picture_height());
+  for (int y = 0; y < expected->picture_height(); y += 3)
+    for (int x = 0; x < expected->picture_width(); x += 3)
+      ASSERT_EQ(Form1->game->pixel(x, y), expected->pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(MenuPictureTest, ABrokenJpegNamesItsFileAndKeepsThePicture) {
+  stamp(over(), kLongAgo);
+  platform::testing::mouse_move(*Form1->game);
+  platform::testing::mouse_move(*Form1);
+  write_in_place(over(), "this is a text file, not a picture\r\n", kLongAgo);
+  platform::testing::mouse_move(*Form1->game);
+  ASSERT_EQ(errors.size(), 1u);
+  // The library's own code, then the file, quoted as the framework's other
+  // picture errors quote it; no full stop after the quote.
+  const std::string prefix = "JPEG error #";
+  const std::string suffix = " в файле \"" + over() + "\"";
+  const std::string& shown = errors[0];
+  ASSERT_GT(shown.size(), prefix.size() + suffix.size()) << shown;
+  EXPECT_TRUE(shown.starts_with(prefix)) << shown;
+  EXPECT_TRUE(shown.ends_with(suffix)) << shown;
+  const std::string code = shown.substr(prefix.size(), shown.size() - prefix.size() - suffix.size());
+  EXPECT_EQ(code.find_first_not_of("0123456789"), std::string::npos) << shown;
+  EXPECT_EQ(Form1->game->file(), program_path("data/buttons/menu_1.jpg"));
+}
+
+}  // namespace
