@@ -36,6 +36,7 @@ class Fd {
     fd_ = -1;
     return ::close(fd) == 0;
   }
+  void release() { fd_ = -1; }
 
  private:
   int fd_;
@@ -57,13 +58,25 @@ void write_all(Fd& fd, const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string read_file_bytes(const std::string& path) {
-  // Non-blocking, so that opening a pipe returns at once; it is refused below.
-  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) throw Error(open_failed(path, reason()));
+int open_regular_file(const std::string& path) {
+  const std::string not_regular = "Это не обычный файл";
+  // Looked at before it is opened: opening a device can do something by itself.
   struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) throw Error(open_failed(path, reason()));
+  if (!S_ISREG(st.st_mode)) throw Error(open_failed(path, not_regular));
+  // Non-blocking, so that a pipe swapped in meanwhile opens at once; the
+  // descriptor itself is checked again below.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) throw Error(open_failed(path, reason()));
   if (::fstat(fd.get(), &st) != 0) throw Error(open_failed(path, reason()));
-  if (!S_ISREG(st.st_mode)) throw Error(open_failed(path, "Это не обычный файл"));
+  if (!S_ISREG(st.st_mode)) throw Error(open_failed(path, not_regular));
+  const int out = fd.get();
+  fd.release();
+  return out;
+}
+
+std::string read_file_bytes(const std::string& path) {
+  Fd fd(open_regular_file(path));
   std::string out;
   char buffer[65536];
   for (;;) {
