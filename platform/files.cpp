@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -15,11 +16,11 @@ namespace {
 std::string reason() { return std::strerror(errno); }
 
 std::string open_failed(const std::string& path, const std::string& why) {
-  return "Не удается открыть файл \"" + path + "\". " + why;
+  return "Не удается открыть файл " + quote(path) + ". " + why;
 }
 
 std::string create_failed(const std::string& path, const std::string& why) {
-  return "Не удается создать файл \"" + path + "\". " + why;
+  return "Не удается создать файл " + quote(path) + ". " + why;
 }
 
 class Fd {
@@ -44,7 +45,7 @@ class Fd {
 
 // From the start of the file, then cut to its length, then closed.
 void write_all(Fd& fd, const std::string& path, const std::string& bytes) {
-  const std::string failed = "Ошибка записи в файл \"" + path + "\"";
+  const std::string failed = "Ошибка записи в файл " + quote(path);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
@@ -82,7 +83,7 @@ std::string read_file_bytes(const std::string& path) {
   for (;;) {
     ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw Error("Ошибка чтения файла \"" + path + "\"");
+    if (n < 0) throw Error("Ошибка чтения файла " + quote(path));
     if (n == 0) return out;
     out.append(buffer, static_cast<size_t>(n));
   }

@@ -14,6 +14,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_P(RegularFileTest, OpensOnlyARegularFile) {
     ADD_FAILURE() << "opened";
   } catch (const platform::Error& e) {
     const std::string text = e.what();
-    EXPECT_EQ(text, "Не удается открыть файл \"" + path + "\". " + c.why);
+    EXPECT_EQ(text, "Не удается открыть файл " + platform::quote(path) + ". " + c.why);
     // Only once refused here: a reader let through would read the device for ever.
     EXPECT_THROW(platform::read_file_bytes(path), platform::Error);
   }
