@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/services.h"
 #include "platform/strings.h"
+#include "platform/text.h"
 #include "screen/play.h"
 
 Tinclub* inclub = nullptr;
@@ -128,13 +129,13 @@ void Tinclub::FormShow() {
   close->set_visible(true);  // the way back while the start has not got through
   const std::string list_path = tarv->music_dir + "clublist.txt";
   const std::vector<std::string> names = read_track_list(list_path);
-  if (names.empty()) throw platform::Error("Список композиций пуст: \"" + list_path + "\"");
+  if (names.empty()) throw platform::Error("Список композиций пуст: " + platform::quote(list_path));
   const std::string track = tarv->music_dir + names[platform::random().below(static_cast<uint32_t>(names.size()))];
   platform::MusicPlayer& player = platform::music();
   player.open(track);
   player.play();
   // A track that does not play would look finished at the first check.
-  if (!player.playing()) throw platform::Error("Не удалось воспроизвести \"" + track + "\"");
+  if (!player.playing()) throw platform::Error("Не удалось воспроизвести " + platform::quote(track));
   close->set_visible(false);
   t_on_end.set_enabled(true);
   s[0].set_enabled(true);

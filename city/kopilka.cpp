@@ -64,7 +64,7 @@ std::optional<uint32_t> read_amount(const std::string& text) {
   // Checked while still wide: a narrowing of a larger count would move another sum.
   const int64_t amount = platform::str_to_float_trunc(text);
   if (amount < 0 || amount > std::numeric_limits<uint32_t>::max())
-    throw platform::Error("\"" + text + "\" не является суммой");
+    throw platform::Error(platform::quote(text) + " не является суммой");
   if (amount == 0) return std::nullopt;
   return static_cast<uint32_t>(amount);
 }

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -16,11 +17,11 @@ namespace {
 std::string reason() { return std::strerror(errno); }
 
 std::string open_failed(const std::string& path, const std::string& why) {
-  return "Не удается открыть файл \"" + path + "\". " + why;
+  return "Не удается открыть файл " + quote(path) + ". " + why;
 }
 
 std::string create_failed(const std::string& path, const std::string& why) {
-  return "Не удается создать файл \"" + path + "\". " + why;
+  return "Не удается создать файл " + quote(path) + ". " + why;
 }
 
 class Fd {
@@ -38,6 +39,7 @@ class Fd {
     fd_ = -1;
     return ::close(fd) == 0;
   }
+  void release() { fd_ = -1; }
 
  private:
   int fd_;
@@ -45,7 +47,7 @@ class Fd {
 
 // From the start of the file, then cut to its length, then closed.
 void write_all(Fd& fd, const std::string& path, const std::string& bytes) {
-  const std::string failed = "Ошибка записи в файл \"" + path + "\"";
+  const std::string failed = "Ошибка записи в файл " + quote(path);
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
@@ -61,12 +63,17 @@ void write_all(Fd& fd, const std::string& path, const std::string& bytes) {
 
 namespace {
 
-// Non-blocking, so that opening a pipe returns at once; it is refused below.
-Fd open_regular_file(const std::string& path, struct stat& st) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+// Looked at before it is opened: opening a device can do something by itself.
+// Then opened non-blocking, so that a pipe swapped in meanwhile opens at once,
+// and the descriptor itself is checked again.
+Fd open_checked(const std::string& path, struct stat& st) {
+  const std::string not_regular = "Это не обычный файл";
+  if (::stat(path.c_str(), &st) != 0) throw Error(open_failed(path, reason()));
+  if (!S_ISREG(st.st_mode)) throw Error(open_failed(path, not_regular));
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) throw Error(open_failed(path, reason()));
   if (::fstat(fd.get(), &st) != 0) throw Error(open_failed(path, reason()));
-  if (!S_ISREG(st.st_mode)) throw Error(open_failed(path, "Это не обычный файл"));
+  if (!S_ISREG(st.st_mode)) throw Error(open_failed(path, not_regular));
   return fd;
 }
 
@@ -76,7 +83,7 @@ std::string read_all(const Fd& fd, const std::string& path) {
   for (;;) {
     ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw Error("Ошибка чтения файла \"" + path + "\"");
+    if (n < 0) throw Error("Ошибка чтения файла " + quote(path));
     if (n == 0) return out;
     out.append(buffer, static_cast<size_t>(n));
   }
@@ -95,15 +102,23 @@ bool settled(const FileVersion& v) {
 
 }  // namespace
 
+int open_regular_file(const std::string& path) {
+  struct stat st {};
+  Fd fd = open_checked(path, st);
+  const int out = fd.get();
+  fd.release();
+  return out;
+}
+
 std::string read_file_bytes(const std::string& path) {
   struct stat st {};
-  Fd fd = open_regular_file(path, st);
+  Fd fd = open_checked(path, st);
   return read_all(fd, path);
 }
 
 FileRead read_file_unless(const std::string& path, const FileVersion* known) {
   struct stat st {};
-  Fd fd = open_regular_file(path, st);
+  Fd fd = open_checked(path, st);
   FileRead out;
   out.version = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
                  static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};

@@ -19,6 +19,10 @@ std::string system_folder();
 // Whole-file byte access; all raise Error when the file cannot be used.
 // Only regular files are read: a folder or a pipe is an error, never a wait.
 std::string read_file_bytes(const std::string& path);
+// The same check for readers that take a descriptor: a regular file opened
+// for reading, the caller's to close. A folder, a pipe or a device, also one
+// reached through a link or "..", raises Error; it is never waited on or read.
+int open_regular_file(const std::string& path);
 void write_file_bytes(const std::string& path, const std::string& bytes);
 
 // What the file system says of a file's contents: when any of these differs,

@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/services.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -49,7 +50,7 @@ std::string system_folder() {
   make_private_dirs(dir);
   // A folder another user can write would let them plant files where the
   // game writes; such a folder is refused as it stands, never repaired.
-  const std::string refused = "Не удается использовать папку \"" + dir + "\". ";
+  const std::string refused = "Не удается использовать папку " + quote(dir) + ". ";
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0) throw Error(refused + std::strerror(errno));
   if (!S_ISDIR(st.st_mode)) throw Error(refused + "Это не папка");

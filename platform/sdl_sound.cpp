@@ -3,13 +3,18 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <utility>
 #include <vector>
+
+#include "platform/error.h"
+#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -24,17 +29,18 @@ struct Mixer {
   decltype(&SDL_SetHintWithPriority) set_hint_with_priority;
   decltype(&SDL_InitSubSystem) init_subsystem;
   decltype(&SDL_QuitSubSystem) quit_subsystem;
+  decltype(&SDL_RWFromFP) rw_from_fp;
   decltype(&Mix_OpenAudio) open_audio;
   decltype(&Mix_CloseAudio) close_audio;
   decltype(&Mix_Init) init;
   decltype(&Mix_Quit) quit;
   decltype(&Mix_QuerySpec) query_spec;
-  decltype(&Mix_LoadWAV) load_wav;
+  decltype(&Mix_LoadWAV_RW) load_wav_rw;
   decltype(&Mix_QuickLoad_RAW) quick_load_raw;
   decltype(&Mix_FreeChunk) free_chunk;
   decltype(&Mix_PlayChannel) play_channel;
   decltype(&Mix_HaltChannel) halt_channel;
-  decltype(&Mix_LoadMUS) load_mus;
+  decltype(&Mix_LoadMUS_RW) load_mus_rw;
   decltype(&Mix_FreeMusic) free_music;
   decltype(&Mix_PlayMusic) play_music;
   decltype(&Mix_HaltMusic) halt_music;
@@ -55,14 +61,14 @@ bool load(const SdlLibraries& names, Mixer& m) {
   if (sdl == nullptr) return false;
   return find(sdl, "SDL_SetHint", m.set_hint) && find(sdl, "SDL_SetHintWithPriority", m.set_hint_with_priority) &&
          find(sdl, "SDL_InitSubSystem", m.init_subsystem) && find(sdl, "SDL_QuitSubSystem", m.quit_subsystem) &&
-         find(mixer, "Mix_OpenAudio", m.open_audio) && find(mixer, "Mix_CloseAudio", m.close_audio) &&
-         find(mixer, "Mix_Init", m.init) && find(mixer, "Mix_Quit", m.quit) &&
-         find(mixer, "Mix_QuerySpec", m.query_spec) && find(mixer, "Mix_LoadWAV", m.load_wav) &&
-         find(mixer, "Mix_QuickLoad_RAW", m.quick_load_raw) && find(mixer, "Mix_FreeChunk", m.free_chunk) &&
-         find(mixer, "Mix_PlayChannel", m.play_channel) && find(mixer, "Mix_HaltChannel", m.halt_channel) &&
-         find(mixer, "Mix_LoadMUS", m.load_mus) && find(mixer, "Mix_FreeMusic", m.free_music) &&
-         find(mixer, "Mix_PlayMusic", m.play_music) && find(mixer, "Mix_HaltMusic", m.halt_music) &&
-         find(mixer, "Mix_PlayingMusic", m.playing_music);
+         find(sdl, "SDL_RWFromFP", m.rw_from_fp) && find(mixer, "Mix_OpenAudio", m.open_audio) &&
+         find(mixer, "Mix_CloseAudio", m.close_audio) && find(mixer, "Mix_Init", m.init) &&
+         find(mixer, "Mix_Quit", m.quit) && find(mixer, "Mix_QuerySpec", m.query_spec) &&
+         find(mixer, "Mix_LoadWAV_RW", m.load_wav_rw) && find(mixer, "Mix_QuickLoad_RAW", m.quick_load_raw) &&
+         find(mixer, "Mix_FreeChunk", m.free_chunk) && find(mixer, "Mix_PlayChannel", m.play_channel) &&
+         find(mixer, "Mix_HaltChannel", m.halt_channel) && find(mixer, "Mix_LoadMUS_RW", m.load_mus_rw) &&
+         find(mixer, "Mix_FreeMusic", m.free_music) && find(mixer, "Mix_PlayMusic", m.play_music) &&
+         find(mixer, "Mix_HaltMusic", m.halt_music) && find(mixer, "Mix_PlayingMusic", m.playing_music);
 }
 
 // The device, shared by effects and music, so that both are released before
@@ -105,7 +111,12 @@ class Audio {
 
   void play(const std::string& path) {
     if (!ready()) return;
-    Mix_Chunk* chunk = mix_.load_wav(path.c_str());
+    Mix_Chunk* chunk = nullptr;
+    try {
+      if (SDL_RWops* file = open_file(path)) chunk = mix_.load_wav_rw(file, 1);
+    } catch (const Error&) {
+      // Not there, or not a regular file: the beep stands in.
+    }
     if (chunk == nullptr) chunk = beep_;
     // The old chunk may still be mixing until the channel is halted.
     mix_.halt_channel(kEffectsChannel);
@@ -114,10 +125,12 @@ class Audio {
     if (chunk != nullptr) mix_.play_channel(kEffectsChannel, chunk, 0);
   }
 
+  // Raises Error when the track is not a regular file, leaving none open.
   void open_music(const std::string& path) {
     if (!ready()) return;
     if (music_ != nullptr) mix_.free_music(music_);  // halts it if it plays
-    music_ = mix_.load_mus(path.c_str());
+    music_ = nullptr;
+    if (SDL_RWops* file = open_file(path)) music_ = mix_.load_mus_rw(file, 1);
   }
   void play_music() {
     if (music_ != nullptr) mix_.play_music(music_, 0);
@@ -138,6 +151,21 @@ class Audio {
     }
     mix_.quit_subsystem(SDL_INIT_AUDIO);
     return false;
+  }
+
+  // The mixer reads only a regular file, through the descriptor that was
+  // checked: it would wait forever on a pipe and read a device without end.
+  // The mixer closes it, loaded or not.
+  SDL_RWops* open_file(const std::string& path) {
+    const int fd = open_regular_file(path);
+    FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+      ::close(fd);
+      return nullptr;
+    }
+    SDL_RWops* ops = mix_.rw_from_fp(file, SDL_TRUE);
+    if (ops == nullptr) std::fclose(file);
+    return ops;
   }
 
   // A soft 880 Hz tone with a fade in and out, in the device's own format.

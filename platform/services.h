@@ -12,8 +12,8 @@ class Form;
 class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;
-  // Returns at once; a new sound cuts off the one playing; a missing file
-  // plays a short default beep.
+  // Returns at once; a new sound cuts off the one playing; a missing file,
+  // or one that is not a regular file, plays a short default beep.
   virtual void play(const std::string& path) = 0;
 };
 
@@ -21,7 +21,8 @@ class SoundPlayer {
 class MusicPlayer {
  public:
   virtual ~MusicPlayer() = default;
-  // Replaces the open track; an unreadable file leaves none open.
+  // Replaces the open track. A file that is missing or not a regular file
+  // raises Error; any file that cannot be played leaves no track open.
   virtual void open(const std::string& path) = 0;
   // Plays the open track once from the start, without blocking.
   virtual void play() = 0;

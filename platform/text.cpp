@@ -69,8 +69,6 @@ char32_t next_char(std::string_view s, size_t& pos) {
   return c;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool parse_float(std::string_view text, double& value) {
@@ -131,21 +129,21 @@ int32_t str_to_int(std::string_view text) {
   size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  if (i == text.size()) throw Error(quoted(text) + " не является целым числом");
+  if (i == text.size()) throw Error(quote(text) + " не является целым числом");
   int64_t value = 0;
   for (; i < text.size(); ++i) {
-    if (!is_digit(text[i])) throw Error(quoted(text) + " не является целым числом");
+    if (!is_digit(text[i])) throw Error(quote(text) + " не является целым числом");
     value = value * 10 + (text[i] - '0');
-    if (value > 2147483648LL) throw Error(quoted(text) + " не является целым числом");
+    if (value > 2147483648LL) throw Error(quote(text) + " не является целым числом");
   }
   if (negative) value = -value;
-  if (value > 2147483647LL) throw Error(quoted(text) + " не является целым числом");
+  if (value > 2147483647LL) throw Error(quote(text) + " не является целым числом");
   return static_cast<int32_t>(value);
 }
 
 int64_t str_to_float_trunc(std::string_view text) {
   double value = 0;
-  if (!parse_float(text, value) || std::fabs(value) >= 9.2e18) throw Error(quoted(text) + " не является числом");
+  if (!parse_float(text, value) || std::fabs(value) >= 9.2e18) throw Error(quote(text) + " не является числом");
   return static_cast<int64_t>(std::trunc(value));
 }
 
@@ -163,11 +161,21 @@ bool str_to_bool(std::string_view text) {
   };
   if (equals("true")) return true;
   if (equals("false")) return false;
-  throw Error(quoted(text) + " не является логическим значением");
+  throw Error(quote(text) + " не является логическим значением");
 }
 
 std::string uint_to_str(uint32_t value) { return std::to_string(value); }
 std::string int_to_str(int32_t value) { return std::to_string(value); }
+
+std::string quote(std::string_view value) {
+  size_t chars = 0;
+  for (size_t i = 0; i < value.size(); ++i) {
+    // Every byte but a continuation byte starts a character.
+    if ((static_cast<unsigned char>(value[i]) & 0xC0) == 0x80) continue;
+    if (chars++ == kQuoteChars) return "\"" + std::string(value.substr(0, i)) + "…\"";
+  }
+  return "\"" + std::string(value) + "\"";
+}
 
 size_t utf8_char_length(char lead) {
   const auto b = static_cast<unsigned char>(lead);

@@ -26,6 +26,12 @@ bool str_to_bool(std::string_view text);
 std::string uint_to_str(uint32_t value);
 std::string int_to_str(int32_t value);
 
+// A value quoted for a message, in double quotes. A long one is cut after
+// kQuoteChars characters, never inside one, and ends in "…": a huge value
+// from a file still makes a short box.
+inline constexpr size_t kQuoteChars = 100;
+std::string quote(std::string_view value);
+
 // Bytes in the UTF-8 character that starts with this byte.
 size_t utf8_char_length(char lead);
 

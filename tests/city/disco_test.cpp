@@ -2,8 +2,14 @@
 // show and the mood by the seconds spent.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +23,7 @@
 #include "platform/testing.h"
 #include "screen/play.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/planted_pipe.h"
 
 namespace {
 
@@ -78,6 +85,11 @@ class DiscoTest : public shell::ShellTest {
     EXPECT_EQ(inclub->gain, 0);
   }
   void expect_gain(int gain) { expect_info("Ваше настроение повысилось на " + std::to_string(gain) + "%!"); }
+  // The game's own player in place of the recording one, on SDL's dummy driver.
+  static void use_the_games_player() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::services().music = nullptr;
+  }
 
   RecordingMusic music;
 };
@@ -213,6 +225,74 @@ TEST_F(DiscoTest, AFailedStartAfterAGoodVisitStillShowsTheCross) {
   setka->show();
   enter();
   EXPECT_TRUE(inclub->close->visible());
+}
+
+// The game's own player with a name in the list that leads to no regular file. Each of these would leave the mixer
+// waiting or reading without end were it handed the path; the unchecked ones fail here quickly instead (the pipe gets a
+// writer, the devices give nothing), so a missing check shows as a failure, never as a hang.
+TEST_F(DiscoTest, ATrackThatIsNotARegularFileIsOneErrorOfTheStartAndTheCrossLeadsBack) {
+  at_the_door();
+  use_the_games_player();
+  std::string up_to_root;
+  for (auto n = std::count(tarv->music_dir.begin(), tarv->music_dir.end(), '/'); n > 0; --n) up_to_root += "../";
+  struct Row {
+    const char* name;
+    std::string track;
+    std::function<void(const std::string& path)> plant;
+  };
+  std::optional<fixture::PlantedPipe> pipe;
+  for (const Row& row : {
+           Row{"pipe", "pipe.wav", [&](const std::string& path) { pipe.emplace(path); }},
+           Row{"link to a device", "null.wav",
+               [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }},
+           Row{"\"../\" to a device", up_to_root + "dev/null", nullptr},
+           Row{"folder", "folder.wav", [](const std::string& path) { std::filesystem::create_directory(path); }},
+       }) {
+    SCOPED_TRACE(row.name);
+    if (row.plant) row.plant(tarv->music_dir + row.track);
+    write_track_list(row.track);
+    setka->show();
+    errors.clear();
+    enter();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Не удается открыть файл \"" + tarv->music_dir + row.track + "\". Это не обычный файл.");
+    EXPECT_TRUE(inclub->visible());
+    EXPECT_TRUE(inclub->close->visible());
+    EXPECT_FALSE(inclub->t_on_end.enabled());
+    EXPECT_FALSE(inclub->fun_timer.enabled());
+    EXPECT_FALSE(inclub->s[0].enabled());
+    clock.advance(60000);
+    EXPECT_TRUE(inclub->visible());
+    expect_gain(0);
+    click(*inclub->close);
+    EXPECT_EQ(menu->funny->caption(), "50");
+    expect_visit_over();
+  }
+  ASSERT_TRUE(pipe);
+  EXPECT_TRUE(pipe->untouched()) << "the pipe was opened";
+}
+
+// A track name of twenty megabytes: its box quotes the first hundred
+// characters of the path, and the start stays cheap.
+TEST_F(DiscoTest, AHugeTrackNameMakesAShortBox) {
+  at_the_door();
+  use_the_games_player();
+  const std::string name = std::string(20'000'000, 't') + ".wav";
+  write_track_list(name);
+  const std::clock_t start = std::clock();
+  enter();
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  ASSERT_EQ(errors.size(), 1u);
+  const std::string path = tarv->music_dir + name;
+  const std::string quoted = "Не удается открыть файл \"" + path.substr(0, 100) + "…\". ";
+  EXPECT_EQ(errors[0].substr(0, quoted.size()), quoted);
+  EXPECT_LT(errors[0].size(), 300u);
+  EXPECT_TRUE(inclub->close->visible());
+  EXPECT_FALSE(inclub->t_on_end.enabled());
+  EXPECT_LT(seconds, 5.0);
+  struct rusage usage {};
+  ASSERT_EQ(::getrusage(RUSAGE_SELF, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 1024 * 1024) << "kilobytes at the peak, with room for the sanitizers";
 }
 
 struct BandRow {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -241,6 +242,48 @@ TEST_F(LoaderTest, ADataFileOfManyKeysLoadsInLinearTime) {
   EXPECT_EQ(tarv->Money, static_cast<uint32_t>(std::stol(config.get("Money"))));
   EXPECT_LT(seconds, 3.0);
 }
+
+// Ten megabytes in one value of a data file, bad from its second character.
+// The one box quotes a hundred characters of it, and the load stays cheap.
+struct HugeValueCase {
+  const char* name;
+  bool skill_pc;  // else config.pc
+  const char* key;
+};
+
+void PrintTo(const HugeValueCase& c, std::ostream* os) { *os << c.name; }
+
+class LoaderHugeValueTest : public LoaderTest, public ::testing::WithParamInterface<HugeValueCase> {};
+
+TEST_P(LoaderHugeValueTest, TheBoxQuotesAHundredCharactersOfIt) {
+  const HugeValueCase& c = GetParam();
+  std::string value = "1";
+  for (int i = 0; i < 10'000'000; ++i) value += "Ж";  // one byte in the file, two in UTF-8
+  (c.skill_pc ? skill_config : config).set(c.key, value);
+  write_program_folder();
+  value.clear();
+  value.shrink_to_fit();
+  const std::clock_t start = std::clock();
+  create_game_windows();
+  const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+
+  std::string quoted = "1";
+  for (int i = 0; i < 99; ++i) quoted += "Ж";
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "\"" + quoted + "…\" не является целым числом.");
+  EXPECT_LT(seconds, 5.0);
+  struct rusage usage {};
+  ASSERT_EQ(::getrusage(RUSAGE_SELF, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, 1024 * 1024) << "kilobytes at the peak, with room for the sanitizers";
+}
+
+const HugeValueCase kHugeValues[] = {
+    {"ConfigPc", false, "Money"},
+    {"SkillPc", true, "win32c"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loader, LoaderHugeValueTest, ::testing::ValuesIn(kHugeValues),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What another user, or an accident, may leave where the game reads and writes.
 struct PlantCase {

@@ -2,16 +2,22 @@
 #include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <list>
 #include <string>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/sdl_sound.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/planted_pipe.h"
 
 namespace {
 
@@ -143,10 +149,43 @@ TEST_F(SdlPlayers, MusicPlaysTheOpenTrackUntilStopped) {
   EXPECT_FALSE(music.playing());
   EXPECT_EQ(mixer.playing_music(), 0);
 
-  music.open(kSounds + "no-such-track.wav");
+  music.open(kSounds + "mes.wav");
+  EXPECT_THROW(music.open(kSounds + "no-such-track.wav"), platform::Error);
   music.play();
-  EXPECT_FALSE(music.playing());
+  EXPECT_FALSE(music.playing()) << "the old track is closed too";
   EXPECT_EQ(mixer.playing_music(), 0);
+}
+
+TEST_F(SdlPlayers, ASoundOrTrackThatIsNotARegularFileIsNeverRead) {
+  fixture::TempDir dir;
+  std::list<fixture::PlantedPipe> pipes;
+  auto plant = [&](const std::string& kind, const std::string& use) {
+    const std::string path = dir.path() + "/" + kind + "-" + use + ".wav";
+    if (kind == "pipe")
+      pipes.emplace_back(path);
+    else
+      EXPECT_EQ(::mkdir(path.c_str(), 0700), 0);
+    return path;
+  };
+  platform::MusicPlayer& music = platform::sdl_music();
+  for (const std::string kind : {"pipe", "folder"}) {
+    SCOPED_TRACE(kind);
+    platform::sdl_sound().play(kSounds + "mes.wav");
+    platform::sdl_sound().play(plant(kind, "effect"));
+    EXPECT_EQ(mixer.playing(Mixer::kEffects), 1);
+    EXPECT_EQ(mixer.playing_samples().size(), mixer.bytes_for_ms(120)) << "the beep";
+
+    music.open(kSounds + "mes.wav");
+    try {
+      music.open(plant(kind, "track"));
+      ADD_FAILURE() << "opened";
+    } catch (const platform::Error& e) {
+      EXPECT_NE(std::string(e.what()).find("Это не обычный файл"), std::string::npos) << e.what();
+    }
+    music.play();
+    EXPECT_FALSE(music.playing());
+  }
+  for (fixture::PlantedPipe& pipe : pipes) EXPECT_TRUE(pipe.untouched()) << pipe.path();
 }
 
 TEST(SdlLibraries, WithoutThemEverySoundIsSilentAndNothingFails) {

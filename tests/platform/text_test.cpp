@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,58 @@ TEST(StrToBool, ReadsNumbersAndTheWordsInAnyCase) {
 TEST(StrToBool, RejectsOtherWords) {
   for (const char* text : {"yes", "", "on", "truth"}) {
     EXPECT_THROW(platform::str_to_bool(text), platform::Error) << '"' << text << '"';
+  }
+}
+
+std::string times(const std::string& text, size_t n) {
+  std::string out;
+  for (size_t i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+// A hundred characters are quoted whole; from the 101st on the quote stops
+// after the hundredth and says so. Characters, not bytes: Cyrillic takes two,
+// the euro sign three and a musical note four.
+TEST(Quote, CutsAfterAHundredCharactersNeverInsideOne) {
+  struct Case {
+    std::string value;
+    std::string quoted;
+  };
+  const std::string a100 = times("a", 100);
+  const std::string zh100 = times("Ж", 100);
+  for (const Case& c : std::vector<Case>{
+           {"", "\"\""},
+           {"abc", "\"abc\""},
+           {a100, "\"" + a100 + "\""},
+           {a100 + "b", "\"" + a100 + "…\""},
+           {zh100, "\"" + zh100 + "\""},
+           {zh100 + "Ж", "\"" + zh100 + "…\""},
+           {times("a", 99) + "€€", "\"" + times("a", 99) + "€…\""},
+           {times("a", 99) + "𝄞𝄞", "\"" + times("a", 99) + "𝄞…\""},
+           {times("Ж", 5000000), "\"" + zh100 + "…\""},
+       }) {
+    EXPECT_EQ(platform::quote(c.value), c.quoted) << c.value.substr(0, 300);
+  }
+}
+
+TEST(Quote, ConversionErrorsQuoteAHugeValueShort) {
+  const std::string huge = "1" + times("Ж", 1000000);
+  const std::string cut = "\"1" + times("Ж", 99) + "…\"";
+  struct Case {
+    std::function<void()> convert;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {[&] { platform::str_to_int(huge); }, cut + " не является целым числом"},
+           {[&] { platform::str_to_float_trunc(huge); }, cut + " не является числом"},
+           {[&] { platform::str_to_bool(huge); }, cut + " не является логическим значением"},
+       }) {
+    try {
+      c.convert();
+      ADD_FAILURE() << "converted";
+    } catch (const platform::Error& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
   }
 }
 
