@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -63,7 +64,7 @@ bool read_rows(Decoder& d, unsigned char* rgb, size_t stride) {
   jpeg_destroy_decompress(&d.info);
   char text[32];
   std::snprintf(text, sizeof text, "JPEG error #%d", code);
-  throw Error(text + (" в файле \"" + file + "\""));
+  throw Error(text + (" в файле " + quote(file)));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/jpeg.h"
 #include "platform/qt/peers.h"
 #include "platform/strings.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -40,7 +41,7 @@ QImage decode(const std::string& path, bool jpeg, const std::string& bytes) {
   if (jpeg) return adopt(decode_jpeg(bytes, path));
   QImage image;
   if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
-    throw Error("Неверный формат рисунка \"" + path + "\"");
+    throw Error("Неверный формат рисунка " + quote(path));
   return image;
 }
 
