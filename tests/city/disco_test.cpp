@@ -85,6 +85,23 @@ class DiscoTest : public shell::ShellTest {
     EXPECT_EQ(inclub->gain, 0);
   }
   void expect_gain(int gain) { expect_info("Ваше настроение повысилось на " + std::to_string(gain) + "%!"); }
+  // A start that failed: the disco stays open with nothing running, however
+  // long one waits, and its cross leads back with no mood gained.
+  void expect_failed_start_left_by_the_cross() {
+    EXPECT_TRUE(inclub->visible());
+    EXPECT_TRUE(inclub->close->visible());
+    EXPECT_FALSE(inclub->t_on_end.enabled());
+    EXPECT_FALSE(inclub->fun_timer.enabled());
+    EXPECT_FALSE(inclub->s[0].enabled());
+    clock.advance(60000);
+    EXPECT_TRUE(inclub->visible());
+    EXPECT_EQ(menu->funny->caption(), "50");
+    expect_gain(0);
+    click(*inclub->close);
+    EXPECT_EQ(menu->funny->caption(), "50");
+    EXPECT_EQ(sound.played.back(), "close.wav");
+    expect_visit_over();
+  }
   // The game's own player in place of the recording one, on SDL's dummy driver.
   static void use_the_games_player() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -184,20 +201,7 @@ TEST_F(DiscoTest, AMissingOrEmptyListOrATrackThatDoesNotPlayLeavesTheCrossAsTheW
     errors.clear();
     enter();
     EXPECT_EQ(errors.size(), 1u) << "the start's error is reported";
-    EXPECT_TRUE(inclub->visible());
-    EXPECT_TRUE(inclub->close->visible());
-    EXPECT_FALSE(inclub->t_on_end.enabled());
-    EXPECT_FALSE(inclub->fun_timer.enabled());
-    EXPECT_FALSE(inclub->s[0].enabled());
-    // A track that never played is never over: nothing happens however long one stays.
-    clock.advance(60000);
-    EXPECT_TRUE(inclub->visible());
-    EXPECT_EQ(menu->funny->caption(), "50");
-    expect_gain(0);
-    click(*inclub->close);
-    EXPECT_EQ(menu->funny->caption(), "50");
-    EXPECT_EQ(sound.played.back(), "close.wav");
-    expect_visit_over();
+    expect_failed_start_left_by_the_cross();
   }
 }
 
@@ -256,17 +260,7 @@ TEST_F(DiscoTest, ATrackThatIsNotARegularFileIsOneErrorOfTheStartAndTheCrossLead
     enter();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Не удается открыть файл \"" + tarv->music_dir + row.track + "\". Это не обычный файл.");
-    EXPECT_TRUE(inclub->visible());
-    EXPECT_TRUE(inclub->close->visible());
-    EXPECT_FALSE(inclub->t_on_end.enabled());
-    EXPECT_FALSE(inclub->fun_timer.enabled());
-    EXPECT_FALSE(inclub->s[0].enabled());
-    clock.advance(60000);
-    EXPECT_TRUE(inclub->visible());
-    expect_gain(0);
-    click(*inclub->close);
-    EXPECT_EQ(menu->funny->caption(), "50");
-    expect_visit_over();
+    expect_failed_start_left_by_the_cross();
   }
   ASSERT_TRUE(pipe);
   EXPECT_TRUE(pipe->untouched()) << "the pipe was opened";
