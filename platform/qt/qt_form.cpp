@@ -373,7 +373,10 @@ void Form::dispatch_mouse_down(const MouseEvent& e) { run_guarded(on_mouse_down,
 void Form::dispatch_mouse_up(const MouseEvent& e) { run_guarded(on_mouse_up, e); }
 void Form::dispatch_mouse_move(const MouseEvent& e) { run_guarded(on_mouse_move, e); }
 void Form::dispatch_close_request() {
-  guarded([this] { close(); });
+  if (on_close_request)
+    guarded(on_close_request);
+  else
+    guarded([this] { close(); });
 }
 
 Control* Form::find(const std::string& control_name) const {
