@@ -52,6 +52,9 @@ TForm1::TForm1() : ui::Window("Form1", 253, 411) {
   buttons_.idle_on_move(*top);
   ui::make_drag_handle(*this);
   on_show = [this] { FormShow(); };
+  // The window manager's close skips the question the cross asks: closing
+  // the main window ends the game at once.
+  on_close_request = nullptr;
 }
 
 platform::Image* TForm1::add_button(const std::string& name, int row, const std::string& caption, int caption_left,

@@ -208,6 +208,8 @@ class Form {
   std::function<void()> on_show;
   std::function<void()> on_hide;
   std::function<bool()> on_close_query;  // false keeps the window open
+  // The window manager's close; without it, close().
+  std::function<void()> on_close_request;
   std::function<void(const KeyEvent&)> on_key_down;
   // Mouse events on the window's own background.
   std::function<void(const MouseEvent&)> on_mouse_down;

@@ -34,6 +34,8 @@ Tmenu::Tmenu() : ui::Window("menu", 756, 566) {
   on_hide = [this] { FormHide(); };
   on_key_down = [this](const platform::KeyEvent& e) { FormKeyDown(e); };
   on_close_query = [this] { return FormCloseQuery(); };
+  // The window manager's close asks its own question instead of going to the main menu.
+  on_close_request = nullptr;
 
   wire_clock();
 }

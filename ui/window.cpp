@@ -14,6 +14,14 @@ Window::Window(std::string name, int width, int height) : Form(std::move(name), 
   set_font(platform::Font{"Verdana", 13, false, platform::clWhite});
   set_double_buffered(true);
   make_drag_handle(*this);
+  on_close_request = [this] { close_request(); };
+}
+
+void Window::close_request() {
+  // Only the way out the player sees now: hiding the window any other way
+  // would leave nothing on screen and the clock stopped.
+  if (!visible() || !cross_ || !cross_->visible() || !cross_->enabled()) return;
+  cross_->dispatch_click();
 }
 
 platform::Label* Window::add_title(const std::string& caption, const std::string& name) {
@@ -43,6 +51,7 @@ platform::Label* Window::add_cross(Cross glyph, std::function<void()> action, co
     if (theme().close_sound) theme().close_sound();
     if (action) action();
   };
+  cross_ = cross;
   return cross;
 }
 

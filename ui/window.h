@@ -11,6 +11,8 @@ enum class Cross { Latin, Cyrillic };
 
 // The frame every shown window of the game shares: black client, white
 // Verdana 13, a navy title bar that drags the window, and a closing cross.
+// The window manager's close is a click on that cross; a window without one,
+// or whose cross is hidden or off, stays open.
 class Window : public platform::Form {
  public:
   Window(std::string name, int width, int height);
@@ -23,6 +25,10 @@ class Window : public platform::Form {
   platform::Label* add_cross(Cross glyph, std::function<void()> action, const std::string& name = "close");
   // The usual cross action: hide this window and show the one it came from.
   std::function<void()> back_to(std::function<platform::Form*()> target);
+
+ private:
+  void close_request();
+  platform::Label* cross_ = nullptr;
 };
 
 // Pressing the left button on the control and moving the pointer a few

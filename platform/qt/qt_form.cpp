@@ -1,4 +1,5 @@
 // Forms and controls: the game-side state and its push to the widgets.
+#include <QApplication>
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QCursor>
@@ -6,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QScreen>
@@ -348,7 +350,19 @@ int Form::show_modal() {
   } restore{*this};
   w->setWindowModality(Qt::ApplicationModal);
   modal_ = true;
+  // A box that opens while a popup menu is up (the clock runs behind the
+  // main screen's icon menu) must not open under its grab: the menu would
+  // hand the focus back to the window beneath, and Enter would go nowhere.
+  for (int open = 0; open < 8 && QApplication::activePopupWidget(); ++open) QApplication::activePopupWidget()->close();
   show();
+  // Ask for the focus again once the loop runs, after the window is mapped.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    QMetaObject::invokeMethod(
+        w,
+        [w] {
+          if (w->isVisible() && !w->isActiveWindow()) w->activateWindow();
+        },
+        Qt::QueuedConnection);
   if (services().modal_responder) {
     if (modal_ && !app().terminated()) services().modal_responder(*this);
     return 1;
@@ -404,7 +418,10 @@ void Form::dispatch_mouse_down(const MouseEvent& e) { run_guarded(on_mouse_down,
 void Form::dispatch_mouse_up(const MouseEvent& e) { run_guarded(on_mouse_up, e); }
 void Form::dispatch_mouse_move(const MouseEvent& e) { run_guarded(on_mouse_move, e); }
 void Form::dispatch_close_request() {
-  guarded([this] { close(); });
+  if (on_close_request)
+    guarded(on_close_request);
+  else
+    guarded([this] { close(); });
 }
 
 Control* Form::find(const std::string& control_name) const {
