@@ -122,6 +122,8 @@ TEST_F(JpegCheckTest, ThePixelsAreThoseOfAFullDecoding) {
       {"progressive.jpg", make_jpeg(67, 45, JCS_RGB, 3, true), 67, 45},
       {"grey.jpg", make_jpeg(31, 17, JCS_GRAYSCALE, 1, false), 31, 17},
       {"grey-progressive.jpg", make_jpeg(31, 17, JCS_GRAYSCALE, 1, true), 31, 17},
+      // Pixels of over 16 MiB, decoded at the load itself.
+      {"big.jpg", make_jpeg(2600, 2200, JCS_RGB, 3, false), 2600, 2200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
