@@ -19,6 +19,10 @@ constexpr unsigned long kMaxPixels = 64UL * 1024 * 1024;
 // What the decoder may hold besides our output: a progressive picture keeps
 // all its coefficients, so a header that needs more is refused, not obeyed.
 constexpr long kMaxDecoderMemory = 256L * 1024 * 1024;
+// A checked picture is decoded when first drawn, unless its pixels or the
+// checker's coefficients would take more than this: then it is decoded at
+// once, so that a shortage of memory still shows at the load.
+constexpr size_t kMaxDeferredBytes = 16UL * 1024 * 1024;
 
 struct ErrorManager {
   jpeg_error_mgr base;
@@ -50,6 +54,14 @@ bool start(Decoder& d) {
   return true;
 }
 
+// The entropy decoding of every scan up to the end of the file, with no
+// picture made: all a one-scan file's rows would raise, they raise here.
+bool read_coefficients(Decoder& d) {
+  if (setjmp(d.errors.jump)) return false;
+  jpeg_read_coefficients(&d.info);
+  return true;
+}
+
 bool read_rows(Decoder& d, unsigned char* rgb, size_t stride) {
   if (setjmp(d.errors.jump)) return false;
   while (d.info.output_scanline < d.info.output_height) {
@@ -67,15 +79,18 @@ bool read_rows(Decoder& d, unsigned char* rgb, size_t stride) {
   throw Error(text + (" в файле " + quote(file)));
 }
 
-}  // namespace
-
-DecodedJpeg decode_jpeg(const std::string& bytes, const std::string& file) {
-  Decoder d;
+void open(Decoder& d) {
   d.info.err = jpeg_std_error(&d.errors.base);
   d.errors.base.error_exit = on_error;
   d.errors.base.output_message = on_message;
   jpeg_create_decompress(&d.info);
   d.info.mem->max_memory_to_use = kMaxDecoderMemory;
+}
+
+// Up to the first row: the header, the size, the decoder's set-up and its
+// memory; a file of several scans is read whole here.
+DecodedJpeg begin(Decoder& d, const std::string& bytes, const std::string& file) {
+  open(d);
   if (!read_header(d, bytes)) fail(d, d.errors.base.msg_code, file);
   if (static_cast<unsigned long>(d.info.image_width) * d.info.image_height > kMaxPixels)
     fail(d, JERR_IMAGE_TOO_BIG, file);
@@ -86,6 +101,10 @@ DecodedJpeg decode_jpeg(const std::string& bytes, const std::string& file) {
   // Rows start on four bytes, as the toolkit keeps them, so that the
   // decoded buffer becomes the picture without a copy.
   out.stride = (out.width * 3 + 3) & ~3;
+  return out;
+}
+
+void read_pixels(Decoder& d, DecodedJpeg& out, const std::string& file) {
   const size_t stride = static_cast<size_t>(out.stride);
   // Not cleared first: the decoder writes every row, and the few bytes that
   // round a row up are cleared here.
@@ -95,6 +114,51 @@ DecodedJpeg decode_jpeg(const std::string& bytes, const std::string& file) {
     std::memset(out.rgb.get() + static_cast<size_t>(y) * stride + row, 0, stride - row);
   if (!read_rows(d, out.rgb.get(), stride)) fail(d, d.errors.base.msg_code, file);
   jpeg_destroy_decompress(&d.info);
+}
+
+// What jpeg_read_coefficients keeps: every component's blocks, each rounded
+// up to whole sampling units.
+size_t coefficient_bytes(const jpeg_decompress_struct& info) {
+  size_t total = 0;
+  for (int c = 0; c < info.num_components; ++c) {
+    const jpeg_component_info& comp = info.comp_info[c];
+    const size_t across = (comp.width_in_blocks + comp.h_samp_factor - 1) / comp.h_samp_factor * comp.h_samp_factor;
+    const size_t down = (comp.height_in_blocks + comp.v_samp_factor - 1) / comp.v_samp_factor * comp.v_samp_factor;
+    total += across * down * sizeof(JBLOCK);
+  }
+  return total;
+}
+
+}  // namespace
+
+DecodedJpeg decode_jpeg(const std::string& bytes, const std::string& file) {
+  Decoder d;
+  DecodedJpeg out = begin(d, bytes, file);
+  read_pixels(d, out, file);
+  return out;
+}
+
+DecodedJpeg check_jpeg(const std::string& bytes, const std::string& file) {
+  Decoder d;
+  DecodedJpeg out = begin(d, bytes, file);
+  const bool one_scan = !jpeg_has_multiple_scans(&d.info);
+  const size_t pixels = static_cast<size_t>(out.stride) * static_cast<size_t>(out.height);
+  if (pixels > kMaxDeferredBytes || (one_scan && coefficient_bytes(d.info) > kMaxDeferredBytes)) {
+    read_pixels(d, out, file);
+    return out;
+  }
+  jpeg_destroy_decompress(&d.info);
+  // A file of several scans was read whole before its first row, and making
+  // the rows from what was read raises nothing. A one-scan file is read as
+  // its rows are made, so its scan is read here on its own.
+  if (!one_scan) return out;
+  Decoder scan;
+  open(scan);
+  const bool read = read_header(scan, bytes) && read_coefficients(scan);
+  jpeg_destroy_decompress(&scan.info);
+  // Should the reading alone refuse what the whole decoding takes, the
+  // decoding has the last word, with its own error or its picture.
+  if (!read) return decode_jpeg(bytes, file);
   return out;
 }
 

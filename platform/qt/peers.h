@@ -33,14 +33,22 @@ void clear_iconic_hint(QWidget& window);
 // The yes/no question box as the game asks it.
 std::unique_ptr<class QMessageBox> make_question_box(const std::string& caption, const std::string& text);
 
-// The picture of a .jpg, .jpeg or .bmp file, by its extension; raises Error
-// when the file cannot be read or decoded. An unchanged file is decoded once
-// and its loads share the pixels.
-QImage load_picture(const std::string& path);
+// One version of a picture file, shared by every image that loaded it.
+class PictureData;
 
+// A loaded picture: its size is known at the load, its pixels are decoded on
+// first need, once for each version of the file, and then shared.
 struct Image::Picture {
-  QImage image;
+  std::shared_ptr<PictureData> data;
+  int width() const;
+  int height() const;
+  const QImage& pixels() const;
 };
+
+// The picture of a .jpg, .jpeg or .bmp file, by its extension; raises Error
+// when the file cannot be read or decoded, at the load itself: a JPEG is
+// checked through, only its pixels wait. An unchanged file is checked once.
+Image::Picture load_picture(const std::string& path);
 
 class FormWidget : public QWidget {
  public:

@@ -230,9 +230,9 @@ Image::Image(Form& owner, std::string name, Bounds bounds) : Control(owner, std:
 Image::~Image() = default;
 
 void Image::load(const std::string& path) {
-  QImage loaded = load_picture(path);
+  Picture loaded = load_picture(path);
   if (!picture_) picture_ = std::make_unique<Picture>();
-  picture_->image = std::move(loaded);
+  *picture_ = std::move(loaded);
   file_ = path;
   refresh();
 }
@@ -243,7 +243,7 @@ void Image::copy_from(const Image& other) {
     return;
   }
   if (!picture_) picture_ = std::make_unique<Picture>();
-  picture_->image = other.picture_->image;
+  *picture_ = *other.picture_;
   file_ = other.file_;
   refresh();
 }
@@ -254,13 +254,13 @@ void Image::clear() {
   refresh();
 }
 
-bool Image::empty() const { return !picture_ || picture_->image.isNull(); }
-int Image::picture_width() const { return empty() ? 0 : picture_->image.width(); }
-int Image::picture_height() const { return empty() ? 0 : picture_->image.height(); }
+bool Image::empty() const { return !picture_ || picture_->width() == 0; }
+int Image::picture_width() const { return empty() ? 0 : picture_->width(); }
+int Image::picture_height() const { return empty() ? 0 : picture_->height(); }
 
 Color Image::pixel(int x, int y) const {
-  if (empty() || !picture_->image.valid(x, y)) return clBlack;
-  QRgb c = picture_->image.pixel(x, y);
+  if (empty() || !picture_->pixels().valid(x, y)) return clBlack;
+  QRgb c = picture_->pixels().pixel(x, y);
   return static_cast<Color>(qRed(c)) | (static_cast<Color>(qGreen(c)) << 8) | (static_cast<Color>(qBlue(c)) << 16);
 }
 
@@ -395,7 +395,7 @@ void Form::close() {
 void Form::set_shape(const Image& background, Color key) {
   if (background.empty()) return;
   // Pixels of the key colour fall out of the window; the rest stays.
-  const QImage mask = background.picture()->image.createMaskFromColor(to_qcolor(key).rgb(), Qt::MaskInColor);
+  const QImage mask = background.picture()->pixels().createMaskFromColor(to_qcolor(key).rgb(), Qt::MaskInColor);
   peer_->shape = QRegion(QBitmap::fromImage(mask));
   // The headless platform has no window shapes.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) peer_->widget->setMask(peer_->shape);

@@ -1,6 +1,7 @@
-// Picture files, decoded once per version: every load looks at the file on
-// disk, and only a file that changed since it was last decoded is read and
-// decoded again. Loads of an unchanged file share one decoded picture.
+// Picture files, read once per version: every load looks at the file on disk,
+// and only a file that changed since it was last read is read and checked
+// again. A JPEG keeps its few compressed bytes until its pixels are first
+// needed; they are decoded then, once, and shared by every load of that version.
 #include <QFileInfo>
 #include <QImage>
 #include <string>
@@ -14,20 +15,27 @@
 #include "platform/text.h"
 
 namespace platform {
-namespace {
 
-struct Decoded {
-  FileVersion version;
-  QImage image;
+class PictureData {
+ public:
+  explicit PictureData(QImage image) : width_(image.width()), height_(image.height()), image_(std::move(image)) {}
+  // A checked JPEG; decoding these very bytes again cannot fail.
+  PictureData(std::string path, std::string jpeg, int width, int height)
+      : width_(width), height_(height), path_(std::move(path)), jpeg_(std::move(jpeg)) {}
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const QImage& pixels();
+
+ private:
+  int width_;
+  int height_;
+  std::string path_;
+  std::string jpeg_;  // until decoded
+  QImage image_;
 };
 
-// One entry per file name, the version last decoded. Only settled versions
-// are kept: a file written a moment ago is decoded at every load until its
-// time has settled.
-std::unordered_map<std::string, Decoded>& decoded() {
-  static std::unordered_map<std::string, Decoded> files;
-  return files;
-}
+namespace {
 
 // The decoder's buffer becomes the picture's own; the picture frees it.
 QImage adopt(DecodedJpeg&& jpeg) {
@@ -37,31 +45,60 @@ QImage adopt(DecodedJpeg&& jpeg) {
       [](void* buffer) { delete[] static_cast<uint8_t*>(buffer); }, pixels);
 }
 
-QImage decode(const std::string& path, bool jpeg, const std::string& bytes) {
-  if (jpeg) return adopt(decode_jpeg(bytes, path));
+struct Known {
+  FileVersion version;
+  std::shared_ptr<PictureData> picture;
+};
+
+// One entry per file name, the version last read. Only settled versions are
+// kept: a file written a moment ago is read at every load until its time has
+// settled.
+std::unordered_map<std::string, Known>& known_files() {
+  static std::unordered_map<std::string, Known> files;
+  return files;
+}
+
+std::shared_ptr<PictureData> check(const std::string& path, bool jpeg, std::string&& bytes) {
+  if (jpeg) {
+    DecodedJpeg checked = check_jpeg(bytes, path);
+    if (checked.rgb) return std::make_shared<PictureData>(adopt(std::move(checked)));
+    return std::make_shared<PictureData>(path, std::move(bytes), checked.width, checked.height);
+  }
   QImage image;
   if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP"))
     throw Error("Неверный формат рисунка " + quote(path));
-  return image;
+  return std::make_shared<PictureData>(std::move(image));
 }
 
 }  // namespace
 
-QImage load_picture(const std::string& path) {
+const QImage& PictureData::pixels() {
+  if (!jpeg_.empty()) {
+    image_ = adopt(decode_jpeg(jpeg_, path_));
+    std::string().swap(jpeg_);
+  }
+  return image_;
+}
+
+int Image::Picture::width() const { return data->width(); }
+int Image::Picture::height() const { return data->height(); }
+const QImage& Image::Picture::pixels() const { return data->pixels(); }
+
+Image::Picture load_picture(const std::string& path) {
   const std::string ext = lower(QFileInfo(QString::fromStdString(path)).suffix().toStdString());
   const bool jpeg = ext == "jpg" || ext == "jpeg";
   if (!jpeg && ext != "bmp") throw Error("Неизвестное расширение файла рисунка (." + ext + ")");
-  auto& files = decoded();
+  auto& files = known_files();
   const auto known = files.find(path);
   try {
     FileRead file = read_file_unless(path, known == files.end() ? nullptr : &known->second.version);
-    if (!file.read) return known->second.image;
-    QImage image = decode(path, jpeg, file.bytes);
+    if (!file.read) return {known->second.picture};
+    std::shared_ptr<PictureData> picture = check(path, jpeg, std::move(file.bytes));
     if (file.settled)
-      files.insert_or_assign(path, Decoded{file.version, image});
+      files.insert_or_assign(path, Known{file.version, picture});
     else if (known != files.end())
       files.erase(known);
-    return image;
+    return {picture};
   } catch (...) {
     // A file that cannot be used now is looked at afresh next time.
     files.erase(path);

@@ -184,12 +184,12 @@ ImageWidget::ImageWidget(Image& image, QWidget* parent) : Routed<QWidget>(image,
 
 void ImageWidget::paintEvent(QPaintEvent*) {
   const Image::Picture* picture = image_.picture();
-  if (!picture || picture->image.isNull()) return;
+  if (!picture || picture->width() == 0) return;
   QPainter painter(this);
   if (image_.stretch())
-    painter.drawImage(rect(), picture->image);
+    painter.drawImage(rect(), picture->pixels());
   else
-    painter.drawImage(0, 0, picture->image);
+    painter.drawImage(0, 0, picture->pixels());
 }
 
 }  // namespace platform
