@@ -175,21 +175,7 @@ TEST_F(ReleaseCalendarTest, AReleaseDayJumpedOverComesOnTheNextTickOnce) {
   menu->soft1On = false;
   menu->soft1.set_enabled(false);
   const Release& first = kSchedule.front();  // 15 December 2006
-  for (int i = 0; i < 200 && menu->month->caption() != "Декабрь"; ++i) live_a_day();
-  ASSERT_EQ(menu->month->caption(), "Декабрь");
-  ASSERT_TRUE(hidden(first));
-
-  stay_at_sanatorium();
-  ASSERT_EQ(menu->month->caption(), "Январь");
-  EXPECT_TRUE(hidden(first));
-
-  live_a_day();
-  EXPECT_TRUE(shown(first));
-  EXPECT_EQ(on_poster(first.lines.at(0)), 1);
-  const long posted = logged(kPosted);
-  for (int i = 0; i < 5; ++i) live_a_day();
-  EXPECT_EQ(logged(kPosted), posted) << "a missed release comes once";
-  EXPECT_EQ(running(kFlags), Names{"devt1"});
+  expect_a_jumped_over_release_once(first, "Декабрь", "Январь", kFlags, "devt1");
 }
 
 // A return to the main screen on a release day restarts the timer: each tick

@@ -181,22 +181,7 @@ TEST_F(SoftwareReleaseCalendarTest, AReleaseDayJumpedOverComesOnTheNextTickOnce)
   config.set("Money", "100000");
   enter_main_screen();
   const Release& first = kSchedule.front();  // 12 November 2006
-  for (int i = 0; i < 200 && menu->month->caption() != "Ноябрь"; ++i) live_a_day();
-  ASSERT_EQ(menu->month->caption(), "Ноябрь");
-  ASSERT_LT(std::stoi(menu->day->caption()), first.day);
-  ASSERT_TRUE(hidden(first));
-
-  stay_at_sanatorium();
-  ASSERT_EQ(menu->month->caption(), "Декабрь");
-  EXPECT_TRUE(hidden(first));
-
-  live_a_day();
-  EXPECT_TRUE(shown(first));
-  EXPECT_EQ(on_poster(first.lines.at(0)), 1);
-  const long posted = logged(kPosted);
-  for (int i = 0; i < 5; ++i) live_a_day();
-  EXPECT_EQ(logged(kPosted), posted) << "a missed release comes once";
-  EXPECT_EQ(running(kFlags), Names{"soft1"});
+  expect_a_jumped_over_release_once(first, "Ноябрь", "Декабрь", kFlags, "soft1");
 }
 
 }  // namespace

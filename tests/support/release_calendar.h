@@ -173,6 +173,28 @@ class ReleaseCalendarTest : public shell::ShellTest {
     platform::testing::click(*travel->close);
     ASSERT_TRUE(menu->visible());
   }
+
+  // Lives into the month before `first`'s date, then a stay jumps over that
+  // date: the release comes on the next tick, once, and `timer` runs on.
+  void expect_a_jumped_over_release_once(const Release& first, const std::string& month_before,
+                                         const std::string& month_after, const Flags& flags, const char* timer) {
+    for (int i = 0; i < 200 && menu->month->caption() != month_before; ++i) live_a_day();
+    ASSERT_EQ(menu->month->caption(), month_before);
+    ASSERT_LT(std::stoi(menu->day->caption()), first.day);
+    ASSERT_TRUE(hidden(first));
+
+    stay_at_sanatorium();
+    ASSERT_EQ(menu->month->caption(), month_after);
+    EXPECT_TRUE(hidden(first));
+
+    live_a_day();
+    EXPECT_TRUE(shown(first));
+    EXPECT_EQ(on_poster(first.lines.at(0)), 1);
+    const long posted = logged(kPosted);
+    for (int i = 0; i < 5; ++i) live_a_day();
+    EXPECT_EQ(logged(kPosted), posted) << "a missed release comes once";
+    EXPECT_EQ(running(flags), only(timer));
+  }
 };
 
 }  // namespace calendar
