@@ -13,19 +13,6 @@
 
 namespace {
 
-// Dark blocks with a few lit windows, calm enough for white text above them.
-void far_houses(QPainter& p, kit::Dice& dice, double width, double bottom, double tallest) {
-  for (double x = -dice.range(0, 20); x < width;) {
-    const double w = dice.range(14, 38);
-    const double top = bottom - dice.range(tallest * 0.35, tallest);
-    p.fillRect(QRectF(x, top, w, bottom - top), kit::hsl(255, 0.32, 0.07));
-    for (double wy = top + 4; wy + 2.5 < bottom; wy += 6)
-      for (double wx = x + 3; wx + 2 < x + w - 2; wx += 5)
-        if (dice.unit() < 0.13) p.fillRect(QRectF(wx, wy, 2, 2.5), kit::hsl(dice.range(34, 48), 0.8, 0.6, 0.45));
-    x += w + dice.range(-1, 3);
-  }
-}
-
 QImage evening_floor(QSize size, std::uint32_t seed, double skyline_height) {
   const double h = size.height();
   QImage img = kit::canvas(size);
@@ -43,7 +30,9 @@ QImage evening_floor(QSize size, std::uint32_t seed, double skyline_height) {
     const double r = dice.range(0.5, 1.0);
     p.drawEllipse(QPointF(dice.range(0, size.width()), dice.range(h - 2.4 * skyline_height, h - skyline_height)), r, r);
   }
-  far_houses(p, dice, size.width(), h, skyline_height);
+  kit::skyline(p, dice,
+               {0, static_cast<double>(size.width()), 20, h, 14, 38, skyline_height * 0.35, skyline_height,
+                kit::hsl(255, 0.32, 0.07), 0.13, 34, 48, -1, 3});
   return img;
 }
 

@@ -146,4 +146,17 @@ void floor_light(QPainter& p, const QSizeF& size, double hue, double rise, doubl
   p.fillRect(all, lamp);
 }
 
+void skyline(QPainter& p, Dice& dice, const Skyline& s) {
+  for (double x = s.left - dice.range(0, s.jitter); x < s.right;) {
+    const double w = dice.range(s.min_width, s.max_width);
+    const double top = s.bottom - dice.range(s.min_height, s.max_height);
+    p.fillRect(QRectF(x, top, w, s.bottom - top), s.wall);
+    for (double wy = top + 4; wy + 2.5 < s.bottom; wy += 6)
+      for (double wx = x + 3; wx + 2 < x + w - 2; wx += 5)
+        if (dice.unit() < s.lit)
+          p.fillRect(QRectF(wx, wy, 2, 2.5), hsl(dice.range(s.min_hue, s.max_hue), 0.8, 0.6, 0.45));
+    x += w + dice.range(s.min_gap, s.max_gap);
+  }
+}
+
 }  // namespace kit

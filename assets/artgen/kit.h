@@ -76,4 +76,19 @@ class Dice {
   std::uint32_t state_;
 };
 
+// A distant row of flat-roofed blocks standing on `bottom`, a few of their
+// small windows lit: calm enough for white text above it.
+struct Skyline {
+  double left, right;  // the first block starts up to `jitter` left of `left`
+  double jitter;
+  double bottom;
+  double min_width, max_width;
+  double min_height, max_height;
+  QColor wall;
+  double lit;  // the share of windows lit
+  double min_hue, max_hue;
+  double min_gap, max_gap;
+};
+void skyline(QPainter& p, Dice& dice, const Skyline& s);
+
 }  // namespace kit

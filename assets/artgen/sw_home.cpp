@@ -22,15 +22,9 @@ QImage home_floor(QSize size, std::uint32_t seed) {
   sky.setColorAt(0.70, QColor(Qt::black));
   sky.setColorAt(1.00, kit::hsl(222, 0.40, 0.16));
   p.fillRect(QRectF(QPointF(0, 0), size), sky);
-  for (double x = -dice.range(0, 16); x < size.width();) {
-    const double w = dice.range(12, 34);
-    const double top = h - dice.range(10, 30);
-    p.fillRect(QRectF(x, top, w, h - top), kit::hsl(230, 0.30, 0.07));
-    for (double wy = top + 4; wy + 2.5 < h; wy += 6)
-      for (double wx = x + 3; wx + 2 < x + w - 2; wx += 5)
-        if (dice.unit() < 0.12) p.fillRect(QRectF(wx, wy, 2, 2.5), kit::hsl(dice.range(40, 55), 0.8, 0.6, 0.45));
-    x += w + dice.range(0, 3);
-  }
+  kit::skyline(
+      p, dice,
+      {0, static_cast<double>(size.width()), 16, h, 12, 34, 10, 30, kit::hsl(230, 0.30, 0.07), 0.12, 40, 55, 0, 3});
   return img;
 }
 

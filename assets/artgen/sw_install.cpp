@@ -28,15 +28,7 @@ QImage install_floor() {
   ground.setColorAt(0.0, QColor(0, 0, 0, 0));
   ground.setColorAt(1.0, kit::hsl(222, 0.40, 0.16));
   p.fillRect(QRectF(153, h - 80, 191, 80), ground);
-  for (double x = 153 - dice.range(0, 16); x < 344;) {
-    const double w = dice.range(12, 30);
-    const double top = h - dice.range(14, 46);
-    p.fillRect(QRectF(x, top, w, h - top), kit::hsl(230, 0.30, 0.07));
-    for (double wy = top + 4; wy + 2.5 < h; wy += 6)
-      for (double wx = x + 3; wx + 2 < x + w - 2; wx += 5)
-        if (dice.unit() < 0.14) p.fillRect(QRectF(wx, wy, 2, 2.5), kit::hsl(dice.range(40, 55), 0.8, 0.6, 0.45));
-    x += w + dice.range(0, 3);
-  }
+  kit::skyline(p, dice, {153, 344, 16, h, 12, 30, 14, 46, kit::hsl(230, 0.30, 0.07), 0.14, 40, 55, 0, 3});
   return img;
 }
 
