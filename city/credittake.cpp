@@ -109,7 +109,7 @@ void Ttake::okClick() {
   const uint32_t day = static_cast<uint32_t>(platform::str_to_int(menu->day->caption()));
   const std::string month = Ttarv::credit_deadline_month(menu->month->caption());
   if (!tarv->take_credit(amount, month, day)) {
-    tarv->show_message("Слишком большая сумма!");  // more than the cash can hold
+    tarv->show_message("Слишком большая сумма!");  // the cash would pass the most money
     return;
   }
   srok->set_caption(month + ", " + platform::uint_to_str(day));

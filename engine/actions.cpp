@@ -6,9 +6,16 @@
 #include "screen/imes.h"
 #include "screen/play.h"
 
+bool Ttarv::money_has_room(uint32_t money, uint32_t n) { return money <= kMostMoney && n <= kMostMoney - money; }
+
+uint32_t Ttarv::money_plus(uint32_t money, uint32_t n) {
+  if (money >= kMostMoney) return money;
+  return n <= kMostMoney - money ? money + n : kMostMoney;
+}
+
 void Ttarv::add_money(uint32_t n) {
   Money = live::read_float(*menu->money);
-  Money += n;
+  Money = money_plus(Money, n);
   live::write(*menu->money, Money);
   write_log("Добавление денег...");
 }

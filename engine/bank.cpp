@@ -1,6 +1,5 @@
 // The bank's credit: the state side of the bank's windows.
 #include <array>
-#include <limits>
 
 #include "engine/class.h"
 #include "engine/live.h"
@@ -23,7 +22,7 @@ std::string Ttarv::credit_deadline_month(const std::string& month) {
 bool Ttarv::take_credit(uint32_t amount, const std::string& deadline_month, uint32_t deadline_day) {
   // Every writer of the money keeps field and caption together, so the field
   // is current here.
-  if (amount > std::numeric_limits<uint32_t>::max() - Money) return false;
+  if (!money_has_room(Money, amount)) return false;
   Money += amount;
   live::write(*menu->money, Money);
   Bmonth = deadline_month;

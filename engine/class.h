@@ -35,7 +35,17 @@ class Ttarv : public platform::Form {
   void play_close();
   void play_sound(const std::string& file_name);
 
+  // The most money there can be: the month turn and the piggy bank's put read
+  // the money caption back as a signed 32-bit number.
+  static constexpr uint32_t kMostMoney = 2147483647;
+  // Whether n more roubles keep the money within kMostMoney.
+  static bool money_has_room(uint32_t money, uint32_t n);
+  // money + n, stopping at kMostMoney; an add never lowers the money, so money
+  // already past it (only from the data file) stays as it is.
+  static uint32_t money_plus(uint32_t money, uint32_t n);
+
   // Shared actions on the live values; each reads its caption back first.
+  // add_money stops at kMostMoney.
   void add_money(uint32_t n);
   void add_fun(uint32_t n);
   void rem_fun(uint32_t n);
@@ -79,8 +89,8 @@ class Ttarv : public platform::Form {
 
   // The piggy bank and the flat. A put leaves at least one rouble of cash; a
   // take may empty the piggy bank; both tell the player when they refuse.
-  // A sum the piggy bank or the cash cannot hold raises platform::Error
-  // before anything moves.
+  // A sum the piggy bank cannot hold, or cash that would pass kMostMoney,
+  // raises platform::Error before anything moves.
   bool put_to_kopilka(uint32_t n);
   bool take_from_kopilka(uint32_t n);
   // Pays the price of flat k and moves there.
@@ -91,7 +101,7 @@ class Ttarv : public platform::Form {
   static uint32_t credit_debt(uint32_t amount);
   static std::string credit_deadline_month(const std::string& month);
   // Pays out the credit and records the debt and the deadline; false, with
-  // nothing changed, when the cash cannot hold the amount.
+  // nothing changed, when the cash would pass kMostMoney.
   bool take_credit(uint32_t amount, const std::string& deadline_month, uint32_t deadline_day);
   // Takes the whole debt when the money exceeds it; false leaves all as it was.
   bool repay_credit();

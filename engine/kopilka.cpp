@@ -8,7 +8,7 @@
 
 namespace {
 // A sum past the largest count of roubles would wrap round to a small one.
-void check_room(uint32_t held, uint32_t n) {
+void check_piggy_room(uint32_t held, uint32_t n) {
   if (n > std::numeric_limits<uint32_t>::max() - held) throw platform::Error("сумма больше 4294967295");
 }
 }  // namespace
@@ -19,7 +19,7 @@ bool Ttarv::put_to_kopilka(uint32_t n) {
     show_info("Вы не можете положить такую сумму в копилку!");
     return false;
   }
-  check_room(Kopilka, n);
+  check_piggy_room(Kopilka, n);
   Kopilka += n;
   Money -= n;
   live::write(*menu->money, Money);
@@ -33,7 +33,8 @@ bool Ttarv::take_from_kopilka(uint32_t n) {
     show_info("В копилке нет такой суммы!");
     return false;
   }
-  check_room(Money, n);
+  // Cash past the most money could no longer be read back by the month turn.
+  if (!money_has_room(Money, n)) throw platform::Error("сумма больше 2147483647");
   Kopilka -= n;
   Money += n;
   live::write(*menu->money, Money);

@@ -118,7 +118,7 @@ void Tmenu::ttimeTimer() {
   check_study_year();
   tarv->Doc = false;
   day->set_caption("1");
-  tarv->Money = live::read_int(*money) + tarv->St;
+  tarv->Money = Ttarv::money_plus(live::read_int(*money), tarv->St);
   live::write(*money, tarv->Money);
   tarv->pay_rent();
 }

@@ -156,8 +156,9 @@ TEST_F(BankTest, RefusedAmountsChangeNothing) {
   EXPECT_TRUE(errors.empty());
 }
 
-// Cash that the credit would carry past 4294967295 (and round to a few
-// roubles) is refused as too large a sum; up to the top it is paid out.
+// Cash that the credit would carry past 2147483647 (which the month turn could
+// no longer read back) is refused as too large a sum; up to it the credit is
+// paid out.
 struct EdgeCase {
   const char* name;
   uint32_t money;
@@ -167,9 +168,10 @@ struct EdgeCase {
 void PrintTo(const EdgeCase& row, std::ostream* os) { *os << row.name; }
 
 const EdgeCase kEdgeCases[] = {
-    {"UpToTheTop", 4294957295u, "10000", true},
-    {"OnePastTheTop", 4294957296u, "10000", false},
-    {"OneIntoAFullPurse", 4294967295u, "1", false},
+    {"UpToTheTop", 2147473647u, "10000", true},
+    {"OnePastTheTop", 2147473648u, "10000", false},
+    {"OneIntoAFullPurse", 2147483647u, "1", false},
+    {"OneIntoAPursePastTheTop", 4294967295u, "1", false},  // the data file's cash
 };
 
 class CreditEdgeTest : public BankTest, public ::testing::WithParamInterface<EdgeCase> {
@@ -179,9 +181,15 @@ class CreditEdgeTest : public BankTest, public ::testing::WithParamInterface<Edg
 
 TEST_P(CreditEdgeTest, NoCreditPassesTheLargestCount) {
   const EdgeCase& c = GetParam();
+  const uint32_t xp = shown(*menu->xp);
+  const shell::Texts log_before = last_events(2);
   if (!c.paid) expect_message(kTooMuch);
   take_credit(c.typed);
-  const std::string money_after = c.paid ? "4294967295" : std::to_string(c.money);
+  EXPECT_EQ(shown(*menu->xp), xp + (c.paid ? 10 : 0));
+  if (!c.paid) {
+    EXPECT_EQ(last_events(2), log_before);
+  }
+  const std::string money_after = c.paid ? "2147483647" : std::to_string(c.money);
   EXPECT_EQ(menu->money->caption(), money_after);
   EXPECT_EQ(std::to_string(tarv->Money), money_after);
   EXPECT_EQ(tarv->Duty, c.paid);

@@ -182,8 +182,9 @@ TEST_F(PiggyTest, ACashCaptionBeyondTheSignedRangeRefusesThePut) {
   EXPECT_EQ(menu->money->caption(), "2147483648");
 }
 
-// A sum past 4294967295 would wrap round to a few roubles: the form refuses
-// it as a wrong number and nothing moves.
+// A piggy bank past 4294967295 would wrap round to a few roubles, and cash
+// past 2147483647 could no longer be read back by the month turn: the form
+// refuses such a move as a wrong number and nothing moves.
 struct EdgeCase {
   const char* name;
   const char* money;    // the data file's values
@@ -199,9 +200,14 @@ void PrintTo(const EdgeCase& row, std::ostream* os) { *os << row.name; }
 const EdgeCase kEdgeCases[] = {
     {"PutIntoAFullPiggyBank", "100", "-1", true, "1", kWrongNumber, "100", 4294967295u},
     {"PutUpToTheTop", "100", "-2", true, "1", kPut, "99", 4294967295u},
-    {"TakeIntoAFullPurse", "-1", "50", false, "1", kWrongNumber, "4294967295", 50},
-    {"TakeUpToTheTop", "-11", "50", false, "10", kTaken, "4294967295", 40},
-    {"TakeOnePastTheTop", "-11", "50", false, "11", kWrongNumber, "4294967285", 50},
+    {"TakeIntoAFullPurse", "2147483647", "50", false, "1", kWrongNumber, "2147483647", 50},
+    {"TakeUpToTheTop", "2147483637", "50", false, "10", kTaken, "2147483647", 40},
+    {"TakeOnePastTheTop", "2147483637", "50", false, "11", kWrongNumber, "2147483637", 50},
+    {"TakeTheWholeBalancePastTheTop", "2147483600", "50", false, "50", kWrongNumber, "2147483600", 50},
+    // Cash the data file set past the top takes nothing more.
+    {"TakeIntoAPursePastTheTop", "-1", "50", false, "1", kWrongNumber, "4294967295", 50},
+    {"TakeTwoToThe31IntoAnEmptyPurse", "0", "-2147483648", false, "2147483648", kWrongNumber, "0", 2147483648u},
+    {"TakeTwoToThe31LessOneIntoAnEmptyPurse", "0", "-2147483648", false, "2147483647", kTaken, "2147483647", 1},
 };
 
 class PiggyEdgeTest : public PiggyTest, public ::testing::WithParamInterface<EdgeCase> {

@@ -81,6 +81,27 @@ TEST_F(ActionsTest, AddMoneyAndAddXpTakeOverACaptionChangedByHand) {
   EXPECT_EQ(last_events(1), Texts{"Добавление опыта..."});
 }
 
+// Money stops at 2147483647, the most the month turn can read back, and an
+// add never lowers money that a data file set past it.
+TEST_F(ActionsTest, AddMoneyStopsAtTheMostMoney) {
+  struct Case {
+    const char* money;
+    uint32_t n;
+    const char* money_after;
+  };
+  const Case cases[] = {
+      {"2147483547", 100, "2147483647"}, {"2147483548", 100, "2147483647"},         {"2147483647", 1, "2147483647"},
+      {"0", 4294967295u, "2147483647"},  {"2147483647", 4294967295u, "2147483647"}, {"3000000000", 5, "3000000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.money) + " + " + std::to_string(c.n));
+    menu->money->set_caption(c.money);
+    tarv->add_money(c.n);
+    EXPECT_EQ(menu->money->caption(), c.money_after);
+    EXPECT_EQ(std::to_string(tarv->Money), c.money_after);
+  }
+}
+
 TEST_F(ActionsTest, RemFunLeavesWhatIsAboveZero) {
   menu->funny->set_caption("6");
   tarv->rem_fun(5);
@@ -138,6 +159,13 @@ const RentCase kRentCases[] = {
      "Удалось оплатить счет за квартиру..."},
     {"ASecondMissLeavesTenRoubles", false, "3", "0", "Не удалось оплатить счет за квартиру! У Вас заберут все деньги!",
      "10", true, "18", "10", "Не удалось заплатить второй раз за квартиру..."},
+    // The stipend stops at 2147483647, the most the next month turn can read back.
+    {"TheStipendReachesTheMostMoney", true, "2147483313", "350", kRentPaid, "2147482847", true, "22", "15",
+     "Удалось оплатить счет за квартиру..."},
+    {"TheStipendStopsAtTheMostMoney", true, "2147483314", "350", kRentPaid, "2147482847", true, "22", "15",
+     "Удалось оплатить счет за квартиру..."},
+    {"ALargeStipendStopsAtTheMostMoney", true, "5000", "-1", kRentPaid, "2147482847", true, "22", "15",
+     "Удалось оплатить счет за квартиру..."},
 };
 
 using RentTest = ShellTableTest<RentCase>;

@@ -117,6 +117,39 @@ TEST_P(PayDayTest, SalaryOverFiveWeeks) {
 
 INSTANTIATE_TEST_SUITE_P(PayDay, PayDayTest, ::testing::ValuesIn(kPayDayCases), row_name<PayDayCase>);
 
+// The salary stops at 2147483647, the most the month turn can read back; the
+// step is from Friday the 4th of September, so no school fare mixes in.
+struct SalaryCapCase {
+  const char* name;
+  const char* money;
+  uint32_t salary;
+  const char* money_after;
+};
+void PrintTo(const SalaryCapCase& row, std::ostream* os) { *os << row.name; }
+
+const SalaryCapCase kSalaryCapCases[] = {
+    {"ReachesTheMostMoney", "2147482647", 1000, "2147483647"},
+    {"StopsAtTheMostMoney", "2147482648", 1000, "2147483647"},
+    {"AHugeSalaryOnAFullPurse", "2147483647", 4294967295u, "2147483647"},
+};
+
+using SalaryCapTest = ShellTableTest<SalaryCapCase>;
+
+TEST_P(SalaryCapTest, TheSalaryStopsAtTheMostMoney) {
+  const SalaryCapCase& c = GetParam();
+  enter_main_screen();
+  live_until("4", "Сентябрь");
+  ASSERT_EQ(menu->dow->caption(), "Пятница");
+  menu->payDay = 5;
+  tarv->Zp = c.salary;
+  menu->money->set_caption(c.money);
+  EXPECT_EQ(live_a_day(), Texts{"Получена зарплата в размере " + std::to_string(c.salary) + " рублей."});
+  EXPECT_EQ(menu->money->caption(), c.money_after);
+  EXPECT_EQ(std::to_string(tarv->Money), c.money_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(PayDay, SalaryCapTest, ::testing::ValuesIn(kSalaryCapCases), row_name<SalaryCapCase>);
+
 // A data file whose roll-over day is no month's: the calendar goes on as if it
 // had been right.
 struct StrayRollOverCase {
