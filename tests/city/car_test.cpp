@@ -20,6 +20,8 @@ using namespace platform::testing;
 using shell::Texts;
 
 constexpr const char* kLicence = "Вы прошли обучение на водительские права!";
+constexpr int kCourseLength = 31;  // the gauge's days, from 1 at the start
+constexpr uint32_t kTripFare = 16;
 
 bool contains(const Texts& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -111,7 +113,7 @@ class SchoolFeeTest : public CarTest, public ::testing::WithParamInterface<FeeCa
 
 TEST_P(SchoolFeeTest, StartingTheCourse) {
   const FeeCase& c = GetParam();
-  start(std::to_string(fee() + c.above_fee + Ttravel::kFare));
+  start(std::to_string(fee() + c.above_fee + kTripFare));
   to_school();
   if (!c.starts) expect_message("У Вас недостаточно денег для обучения!");
   click(*canCar->start);
@@ -132,7 +134,7 @@ TEST_F(CarTest, CourseRunsOnlyWithTheGameClock) {
   start("100000");
   to_school();
   click(*canCar->start);
-  EXPECT_EQ(menu->money->caption(), std::to_string(100000 - Ttravel::kFare - fee()));
+  EXPECT_EQ(menu->money->caption(), std::to_string(100000 - kTripFare - fee()));
   clock.advance(20 * kDay);
   EXPECT_EQ(canCar->pos->progress(), 1);
   school_to_main_screen();
@@ -157,7 +159,7 @@ TEST_F(CarTest, CourseRunsOnlyWithTheGameClock) {
   click(*canCar->startl);
   click(*canCar->start);
   EXPECT_TRUE(sound.played.empty());
-  EXPECT_EQ(menu->money->caption(), std::to_string(100000 - Ttravel::kFare));
+  EXPECT_EQ(menu->money->caption(), std::to_string(100000 - kTripFare));
   EXPECT_EQ(canCar->pos->progress(), 6);
   EXPECT_EQ(canCar->learning, 1);
   school_to_main_screen();
@@ -166,14 +168,14 @@ TEST_F(CarTest, CourseRunsOnlyWithTheGameClock) {
   // clock, and the restart begins the course's interval anew.
   Texts messages;
   int days = 0;
-  while (canCar->pos->progress() < TcanCar::kCourseDays && days < 40) {
+  while (canCar->pos->progress() < kCourseLength && days < 40) {
     const int before = canCar->pos->progress();
     for (const std::string& m : live_a_day()) messages.push_back(m);
     ++days;
     EXPECT_LE(canCar->pos->progress() - before, 1);
   }
-  EXPECT_EQ(canCar->pos->progress(), TcanCar::kCourseDays);
-  EXPECT_GE(days, TcanCar::kCourseDays - 6);
+  EXPECT_EQ(canCar->pos->progress(), kCourseLength);
+  EXPECT_GE(days, kCourseLength - 6);
   EXPECT_FALSE(contains(messages, kLicence));
   EXPECT_FALSE(tarv->CanCar);
 

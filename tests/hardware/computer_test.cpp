@@ -159,11 +159,11 @@ TEST_F(ComputerWindowTest, LinkOpensTheDevelopersPageThroughTheDesktopAndTheWind
   RecordingLauncher launcher;
   platform::services().launcher = &launcher;
   open_from_menu();
-  EXPECT_EQ(comp->link->caption(), Tcomp::kSite);
+  EXPECT_EQ(comp->link->caption(), "https://tarven.example/");
   mouse_move(*comp->link);
   EXPECT_EQ(comp->link->font().color, platform::clRed);
   click(*comp->link);
-  EXPECT_EQ(launcher.opened, Texts{Tcomp::kSite});
+  EXPECT_EQ(launcher.opened, Texts{"https://tarven.example/"});
   EXPECT_TRUE(launcher.started.empty());
   EXPECT_TRUE(comp->visible());
   EXPECT_TRUE(errors.empty());
