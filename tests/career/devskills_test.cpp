@@ -26,6 +26,7 @@ using platform::testing::click;
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMinInt = std::numeric_limits<int32_t>::min();
+constexpr size_t kSkillRows = 12;
 constexpr size_t kAiRow = 9;  // the one row without a count key
 constexpr size_t kBasRow = 11;
 constexpr char kStepLog[] = "Добавление навыка по win32...";
@@ -40,7 +41,7 @@ class DevSkillTest : public screens::ScreenTest {
     ASSERT_TRUE(devSkill->visible());
     sound.played.clear();
   }
-  TdevSkill::Row& row(size_t r) { return devSkill->rows[r]; }
+  TdevSkill::Row& row(size_t r) { return devSkill->rows.at(r); }
   // How many segments of a row show the filled picture.
   size_t lit(size_t r) {
     size_t n = 0;
@@ -61,8 +62,8 @@ class DevSkillTest : public screens::ScreenTest {
 // none), then the levels, the bars and the points.
 std::vector<int32_t> in_read_order(const TdevSkill& w) {
   std::vector<int32_t> out;
-  for (size_t r = 0; r < TdevSkill::kRows; ++r)
-    if (r != kAiRow) out.push_back(w.count[r]);
+  for (size_t r = 0; r < kSkillRows; ++r)
+    if (r != kAiRow) out.push_back(w.count.at(r));
   for (const auto* values : {&w.level, &w.bar, &w.ex})
     for (int32_t v : *values) out.push_back(v);
   return out;
@@ -276,11 +277,11 @@ TEST_F(DevSkillTest, EachRowsButtonsWorkOnlyTheirRowAndLogTheSameLine) {
   start_game();
   open_window();
   std::set<std::string> names;
-  for (size_t r = 0; r < TdevSkill::kRows; ++r) {
+  for (size_t r = 0; r < kSkillRows; ++r) {
     click(*row(r).step);
     click(*row(r).plus_ex);
     EXPECT_EQ(log_tail(1), std::vector<std::string>{kStepLog}) << r;
-    for (size_t other = 0; other < TdevSkill::kRows; ++other) {
+    for (size_t other = 0; other < kSkillRows; ++other) {
       const int32_t done = other <= r ? 1 : 0;
       EXPECT_EQ(devSkill->bar[other], done) << r << " " << other;
       EXPECT_EQ(devSkill->ex[other], 3 * done) << r << " " << other;
@@ -292,7 +293,7 @@ TEST_F(DevSkillTest, EachRowsButtonsWorkOnlyTheirRowAndLogTheSameLine) {
     names.insert(row(r).step->name());
     names.insert(row(r).plus_ex->name());
   }
-  EXPECT_EQ(names.size(), 2 * TdevSkill::kRows);
+  EXPECT_EQ(names.size(), 2 * kSkillRows);
   EXPECT_TRUE(sound.played.empty()) << "the buttons play no click";
 }
 
@@ -305,7 +306,7 @@ TEST_F(DevSkillTest, ShowingDrawsEveryRowFromItsValues) {
   EXPECT_EQ(lit(0), 4u);
   EXPECT_EQ(row(2).lev->caption(), "-7");
   EXPECT_EQ(row(8).ex->caption(), "2");
-  for (size_t r = 0; r < TdevSkill::kRows; ++r) EXPECT_TRUE(row(r).segments[0]->visible()) << r;
+  for (size_t r = 0; r < kSkillRows; ++r) EXPECT_TRUE(row(r).segments[0]->visible()) << r;
   EXPECT_FALSE(devSkill->y->visible());
   EXPECT_FALSE(devSkill->n->visible());
 }
