@@ -388,7 +388,6 @@ TEST_F(ClockTest, MainMenuButtonAndCrossLeaveTheGameOnPlay) {
 // The work button's caption is the employment state: it decides where the button leads.
 TEST_F(ClockTest, WorkButtonFollowsItsCaption) {
   EXPECT_EQ(menu->workl->caption(), "Работа");
-  EXPECT_EQ(std::string(Tmenu::kAtWork), "На работе...");
   tarv->Mark = "Программист";
   tarv->Office = "ООО Ромашка";
   tarv->Zp = 4294967295u;
@@ -396,7 +395,7 @@ TEST_F(ClockTest, WorkButtonFollowsItsCaption) {
     const char* caption;
     platform::Form* opens;
   };
-  const Case cases[] = {{Tmenu::kJobless, fwork}, {Tmenu::kAtWork, nwork}, {"Отпуск", nullptr}};
+  const Case cases[] = {{"Работа", fwork}, {"На работе...", nwork}, {"Отпуск", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     menu->workl->set_caption(c.caption);
