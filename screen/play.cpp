@@ -24,6 +24,10 @@ constexpr int kValueColumn = 130;
 constexpr int kWorkColumn = 250;
 constexpr int kWorkValueColumn = 355;
 constexpr int kButtonTop = 484;
+// Four columns of buttons; the work caption's own places (640 jobless, 620 at
+// work) centre both of its texts over the last column.
+constexpr int kButtonLeft = 15;
+constexpr int kButtonPitch = 192;
 
 }  // namespace
 
@@ -116,7 +120,8 @@ void Tmenu::build_layout() {
 
   auto button = [this](const char* image_name, const char* label_name, int column, int row, const char* caption,
                        platform::Label*& label) {
-    auto* image = add<platform::Image>(image_name, platform::Bounds{28 + column * 184, kButtonTop + row * 40, 150, 30});
+    auto* image = add<platform::Image>(
+        image_name, platform::Bounds{kButtonLeft + column * kButtonPitch, kButtonTop + row * 40, 150, 30});
     label = ui::add_caption(*this, label_name, *image, caption, platform::clLime);
     return image;
   };
