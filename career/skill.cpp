@@ -48,6 +48,7 @@ constexpr uint32_t kPlusSubPoints = 3;
 Tskills::Tskills() : ui::Window("skills", 439, 300) {
   top = add_title("Навыки");
   close = add_cross(ui::Cross::Latin, back_to([] { return person; }));
+  close->set_left(424);
   y = add<platform::Image>("y", platform::Bounds{24, 272, 19, 17});
   n = add<platform::Image>("n", platform::Bounds{48, 272, 19, 17});
   y->set_visible(false);

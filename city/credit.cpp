@@ -28,9 +28,9 @@ Tbank::Tbank() : ui::Window("bank", 330, 236) {
   takea = button("takea", 0);
   givea = button("givea", 1);
   exit = button("exit", 2);
-  // The bank's plates are the city map's dark ones, with its lime lettering.
-  takel = ui::add_caption(*this, "takel", *takea, "Взять кредит в этом банке", platform::clLime);
-  givel = ui::add_caption(*this, "givel", *givea, "Отдать долг этому банку", platform::clLime);
+  // The bank's plates are the city map's signs.
+  takel = ui::add_caption(*this, "takel", *takea, "Взять кредит в этом банке");
+  givel = ui::add_caption(*this, "givel", *givea, "Отдать долг этому банку");
   exitl = ui::add_caption(*this, "exitl", *exit, "Выход");
   buttons_.add(takea, "bnk", {takel}, [this] { takeaClick(); });
   buttons_.add(givea, "bnk", {givel}, [this] { giveaClick(); });

@@ -1,5 +1,7 @@
 #include "city/trav.h"
 
+#include <string>
+
 #include "city/agenstvo.h"
 #include "city/avput.h"
 #include "city/club.h"
@@ -56,7 +58,7 @@ Ttravel::Ttravel() : ui::Window("travel", 330, 479) {
     const Door& d = kDoors[i];
     const platform::Bounds place{kDoorLeft, kDoorTop + kDoorPitch * static_cast<int>(i), kDoorWidth, kDoorHeight};
     images[i] = add<platform::Image>(d.image, place);
-    labels[i] = ui::add_caption(*this, d.label, *images[i], d.caption, platform::clLime);
+    labels[i] = ui::add_caption(*this, d.label, *images[i], d.caption);
     buttons_.add(images[i], "bnk", {labels[i]}, [this, i] { go(i); });
   }
   comp = images[0], compl_ = labels[0];
@@ -69,7 +71,9 @@ Ttravel::Ttravel() : ui::Window("travel", 330, 479) {
   san = images[7], sanl = labels[7];
   house = images[8], housel = labels[8];
 
-  change = add<platform::Label>("change", platform::Bounds{0, height() - 13, width() - 6, 12}, "*** проезд 8 руб.");
+  // The label names the fare a trip takes.
+  change = add<platform::Label>("change", platform::Bounds{0, height() - 13, width() - 6, 12},
+                                "*** проезд " + std::to_string(kFare) + " руб.");
   change->set_auto_size(false);
   change->set_alignment(platform::Alignment::Right);
   change->set_font(platform::Font{"Verdana", 8, false, platform::clWhite});

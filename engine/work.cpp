@@ -9,8 +9,7 @@ void Ttarv::take_job(const std::string& title, uint32_t salary) {
   Mark = Student ? "Студент-работающий" : "Работающий";
   Office = title;
   Zp = salary;
-  // The caption is centred over its button, so it needs no shift for the longer text.
-  menu->workl->set_caption(Tmenu::kAtWork);
+  menu->set_work_caption(Tmenu::kAtWork);
   show_info("Поздравляем! Вы устроились на работу!");
   menu->payDay = static_cast<uint32_t>(platform::str_to_int(menu->day->caption()));
   // The day of hiring is over. On a month's last day this leaves a number past
@@ -23,7 +22,7 @@ void Ttarv::quit_job() {
   Mark = Student ? "Студент" : "Безработный";
   Office = "нет";
   Zp = 0;
-  menu->workl->set_caption(Tmenu::kJobless);
+  menu->set_work_caption(Tmenu::kJobless);
   show_info("Вы уволились с Вашей работы!");
   fwork->enable_offers(true);  // what the calendar has not released stays hidden
   menu->payDay = 0;

@@ -4,7 +4,8 @@
 
 Tmes* mes = nullptr;
 
-Tmes::Tmes() : MessageBox({"mes", 429, 159, "mes_fon.bmp", {48, 56, 369, 57}, 184, 120, platform::clBlack, false}) {
+Tmes::Tmes()
+    : MessageBox({"mes", 429, 159, "mes_fon.bmp", {48, 56, 369, 57}, 184, 120, 208, 128, platform::clBlack, false}) {
   set_color(platform::clRed);
 }
 

@@ -8,6 +8,7 @@ MessageBox::MessageBox(const Layout& layout) : ui::Window(layout.name, layout.wi
   Label1 = add<platform::Label>("Label1", platform::Bounds{112, 8, 0, 0}, "Тарвен 2 - сообщение");
   ok = add<platform::Image>("ok", platform::Bounds{layout.ok_left, layout.ok_top, 70, 30});
   okl = ui::add_caption(*this, "okl", *ok, "OK", layout.ok_caption_color);
+  ui::place_caption(*okl, layout.okl_left, layout.okl_top);
   text = add<platform::Label>("text", layout.text);
   text->set_auto_size(false);
   text->set_word_wrap(true);

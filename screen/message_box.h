@@ -17,6 +17,7 @@ class MessageBox : public ui::Window {
     const char* background;  // in the images folder
     platform::Bounds text;
     int ok_left, ok_top;
+    int okl_left, okl_top;  // the caption's own place over the button
     platform::Color ok_caption_color;
     bool heading_idles_button;  // the icon and heading idle the OK button too
   };

@@ -24,6 +24,10 @@ constexpr int kValueColumn = 130;
 constexpr int kWorkColumn = 250;
 constexpr int kWorkValueColumn = 355;
 constexpr int kButtonTop = 484;
+// Four columns of buttons; the work caption's own places (640 jobless, 620 at
+// work) centre both of its texts over the last column.
+constexpr int kButtonLeft = 15;
+constexpr int kButtonPitch = 192;
 
 }  // namespace
 
@@ -116,14 +120,16 @@ void Tmenu::build_layout() {
 
   auto button = [this](const char* image_name, const char* label_name, int column, int row, const char* caption,
                        platform::Label*& label) {
-    auto* image = add<platform::Image>(image_name, platform::Bounds{28 + column * 184, kButtonTop + row * 40, 150, 30});
+    auto* image = add<platform::Image>(
+        image_name, platform::Bounds{kButtonLeft + column * kButtonPitch, kButtonTop + row * 40, 150, 30});
     label = ui::add_caption(*this, label_name, *image, caption, platform::clLime);
     return image;
   };
   trav = button("trav", "travl", 0, 0, "Поездка", travl);
   computer = button("computer", "computerl", 1, 0, "Мой компьютер", computerl);
   player = button("player", "playerl", 2, 0, "Персонаж", playerl);
-  work = button("work", "workl", 3, 0, kJobless, workl);
+  work = button("work", "workl", 3, 0, kJobless.text, workl);
+  ui::place_caption(*workl, kJobless.left, workl->top());
   teach = button("teach", "teachl", 0, 1, "Обучение", teachl);
   dev = button("dev", "devl", 1, 1, "Разработка", devl);
   bill = button("bill", "billl", 2, 1, "Афиша", billl);
@@ -145,10 +151,10 @@ void Tmenu::bind_buttons() {
   buttons_.add(computer, "main", {computerl}, [this] { leave_for(comp); });
   buttons_.add(player, "main", {playerl}, [this] { leave_for(person); });
   buttons_.add(work, "main", {workl}, [this] {
-    if (workl->caption() == kJobless) {
+    if (workl->caption() == kJobless.text) {
       fwork->show();
       hide();
-    } else if (workl->caption() == kAtWork) {
+    } else if (workl->caption() == kAtWork.text) {
       nwork->show();
       nwork->mark->set_caption(tarv->Mark);
       nwork->office->set_caption(tarv->Office);
@@ -176,6 +182,11 @@ void Tmenu::bind_buttons() {
     if (e.button == platform::MouseButton::Right) pm.popup(e.screen_x, e.screen_y);  // where the pointer is
   };
   ico->on_click = [this] { pm.popup(1, 1); };
+}
+
+void Tmenu::set_work_caption(const WorkCaption& caption) {
+  workl->set_caption(caption.text);
+  workl->set_left(caption.left);
 }
 
 void Tmenu::FormCreate() {

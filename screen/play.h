@@ -148,9 +148,14 @@ class Tmenu : public ui::Window {
   static const std::array<ClockTimer, 19> kClock;
   bool runs(const ClockTimer& t) const;
 
-  // The work button's caption is the employment state.
-  static constexpr const char* kJobless = "Работа";
-  static constexpr const char* kAtWork = "На работе...";
+  // The work button's caption is the employment state; each has its own place.
+  struct WorkCaption {
+    const char* text;
+    int left;
+  };
+  static constexpr WorkCaption kJobless{"Работа", 640};
+  static constexpr WorkCaption kAtWork{"На работе...", 620};
+  void set_work_caption(const WorkCaption& caption);
 
   // Timer handlers.
   void ttimeTimer();

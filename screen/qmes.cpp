@@ -28,6 +28,8 @@ Tques::Tques() : ui::Window("ques", 430, 160) {
   no = add<platform::Image>("no", platform::Bounds{240, 120, 70, 30});
   yesl = ui::add_caption(*this, "yesl", *yes, "ДА");
   nol = ui::add_caption(*this, "nol", *no, "НЕТ");
+  ui::place_caption(*yesl, 136, 126);
+  ui::place_caption(*nol, 262, 126);
   buttons_.add(yes, "mes", {yesl}, [this] { yesClick(); });
   buttons_.add(no, "mes", {nol}, [this] { noClick(); });
   for (platform::Control* c : std::initializer_list<platform::Control*>{fon, Label1, Label2, Label3})

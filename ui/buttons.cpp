@@ -81,6 +81,12 @@ platform::Label* add_caption(platform::Form& form, const std::string& name, cons
   return label;
 }
 
+void place_caption(platform::Label& caption, int left, int top) {
+  caption.set_alignment(platform::Alignment::Left);
+  caption.set_auto_size(true);
+  caption.set_bounds({left, top, caption.width(), caption.height()});
+}
+
 }  // namespace ui
 
 namespace ui {

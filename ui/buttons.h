@@ -56,6 +56,9 @@ namespace ui {
 // bold, transparent, in the given colour.
 platform::Label* add_caption(platform::Form& form, const std::string& name, const platform::Image& button,
                              const std::string& text, platform::Color color = platform::clBlack);
+// A caption whose window gives it a place of its own: it stands at that left
+// and top, as wide as its text, instead of centred across its picture.
+void place_caption(platform::Label& caption, int left, int top);
 
 }  // namespace ui
 

@@ -27,6 +27,7 @@ const Family families[] = {
     {"farm", 275, 37, 24, 0.85},       // courses, city shops, hardware departments: apricot
     {"ctrl", 220, 30, 265, 0.55},      // computer and device management: lavender
     {"xt", 300, 35, 2, 0.70},          // leaving the bank: coral
+    {"bnk", 300, 35, 85, 0.60},        // city map's street signs and the bank: pale lime
 };
 
 // Room around the plate for the pointer-over glow.

@@ -1,5 +1,5 @@
-// The city map and the car market: a night street map under dark sign plates
-// (their captions are lime), and the road scenes of the car windows.
+// The city map and the car market: a night street map under the map's sign
+// plates (drawn with the other buttons), and the road scenes of the car windows.
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,35 +12,6 @@
 #include "output.h"
 
 namespace {
-
-// The map's destination plates: dark street signs, so lime text stays clear.
-constexpr double sign_hue = 205;
-constexpr QSize sign_size(300, 35);
-constexpr double margin = 2.0;
-
-QImage sign(kit::State state) {
-  QImage img = kit::canvas(sign_size);
-  QPainter p(&img);
-  const QRectF r(margin, margin, sign_size.width() - 2 * margin, sign_size.height() - 2 * margin);
-  const double radius = kit::corner_radius(r.height());
-  switch (state) {
-    case kit::State::idle:
-      kit::plate(p, r, radius,
-                 {kit::hsl(sign_hue, 0.35, 0.24), kit::hsl(sign_hue, 0.40, 0.12), kit::hsl(110, 0.55, 0.30), 0.18});
-      break;
-    case kit::State::over:
-      kit::glow(p, r, radius, kit::hsl(100, 1.0, 0.50, 0.9), margin);
-      kit::plate(p, r, radius,
-                 {kit::hsl(sign_hue, 0.45, 0.33), kit::hsl(sign_hue, 0.50, 0.18), kit::hsl(100, 0.95, 0.55), 0.28});
-      break;
-    case kit::State::pressed:
-      kit::plate(
-          p, r, radius,
-          {kit::hsl(sign_hue, 0.40, 0.07), kit::hsl(sign_hue, 0.40, 0.14), kit::hsl(110, 0.55, 0.22), 0.0, true});
-      break;
-  }
-  return img;
-}
 
 // Blocks of houses between streets, seen from above, a river and a park.
 void street_map(QPainter& p, const QSize size, kit::Dice& dice) {
@@ -224,8 +195,6 @@ QImage purchase_background() {
 }  // namespace
 
 void draw_city_map(Output& out) {
-  for (kit::State state : kit::all_states)
-    out.button_jpg(QStringLiteral("bnk") + kit::suffix(state) + QStringLiteral(".jpg"), sign(state));
   out.image_jpg(QStringLiteral("travel_fon.jpg"), map_background());
   out.image_jpg(QStringLiteral("avpath_fon.jpg"), market_background());
   out.image_jpg(QStringLiteral("canCar_fon.jpg"), school_background());

@@ -140,6 +140,7 @@ TEST_P(OfferGateTest, OneStepShortRefusesAndTheStepHires) {
   expect_info(c.refusal);
   apply_for(offer_caption(c.row));  // the caption answers as its picture
   EXPECT_EQ(menu->workl->caption(), "Работа");
+  EXPECT_EQ(menu->workl->left(), 640);
   EXPECT_EQ(tarv->Office, "нет");
   EXPECT_EQ(menu->payDay, 0u);
   EXPECT_TRUE(offer(c.row).enabled());
@@ -147,6 +148,7 @@ TEST_P(OfferGateTest, OneStepShortRefusesAndTheStepHires) {
   make_education_steps(1);
   hire(c.row);
   EXPECT_EQ(menu->workl->caption(), "На работе...");
+  EXPECT_EQ(menu->workl->left(), 620);
   EXPECT_EQ(tarv->Office, c.title);
   click(*menu->work);
   EXPECT_EQ(nwork->office->caption(), c.title);
@@ -218,6 +220,7 @@ TEST_P(StudentTest, HireAndQuitNameTheOccupation) {
   EXPECT_EQ(tarv->Zp, 0u);
   EXPECT_EQ(menu->payDay, 0u);
   EXPECT_EQ(menu->workl->caption(), "Работа");
+  EXPECT_EQ(menu->workl->left(), 640);
   EXPECT_FALSE(nwork->visible());
   EXPECT_EQ(menu->mark->caption(), c.after_quit);
   // The work button, the quit button, the box and its OK, the way back.

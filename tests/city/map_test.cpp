@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "city/credit.h"
 #include "city/san.h"
 #include "city/trav.h"
 #include "hardware/dsel.h"
@@ -125,8 +126,8 @@ TEST_P(MapDoorTest, ByCarNoMoneyIsNeeded) {
 INSTANTIATE_TEST_SUITE_P(Travel, MapDoorTest, ::testing::ValuesIn(kDoorCases), shell::row_name<DoorCase>);
 
 // The doors stand top to bottom in the order of the rows, each picture with
-// its caption over it, 48 pixels apart from the top at 40.
-TEST_F(MapTest, DoorsStandTopToBottomWithLimeCaptions) {
+// its bold black caption over it, 48 pixels apart from the top at 40.
+TEST_F(MapTest, DoorsStandTopToBottomWithBoldBlackCaptions) {
   open_map("100");
   for (const DoorCase& c : kDoorCases) {
     SCOPED_TRACE(c.name);
@@ -137,13 +138,27 @@ TEST_F(MapTest, DoorsStandTopToBottomWithLimeCaptions) {
     EXPECT_EQ(travel->find(c.image), &image);
     EXPECT_EQ(travel->find(c.label), &label);
     EXPECT_EQ(shown_text(label), c.caption);
-    EXPECT_EQ(label.font().color, platform::clLime);
+    EXPECT_EQ(label.font().color, platform::clBlack);
+    EXPECT_TRUE(label.font().bold);
     EXPECT_EQ(image.left(), 16);
     EXPECT_EQ(image.top(), 40 + 48 * static_cast<int>(c.door));
     EXPECT_EQ(image.width(), 300);
     EXPECT_EQ(image.height(), 35);
   }
-  EXPECT_EQ(shown_text(*travel->change), "*** проезд 8 руб.");
+}
+
+// The fare label names what a paid trip takes: sixteen roubles.
+TEST_F(MapTest, TheFareLabelNamesTheFareATripTakes) {
+  open_map("100");
+  const std::string shown = shown_text(*travel->change);
+  EXPECT_EQ(shown, "*** проезд 16 руб.");
+  const std::string prefix = "*** проезд ";
+  ASSERT_EQ(shown.rfind(prefix, 0), 0u) << shown;
+  const int fare = std::stoi(shown.substr(prefix.size()));
+  click(*travel->bnk);
+  ASSERT_TRUE(bank->visible());
+  EXPECT_EQ(tarv->Money, 100u - fare);
+  EXPECT_EQ(menu->money->caption(), std::to_string(100 - fare));
 }
 
 // After a sanatorium stay the clock runs in the city: the free trip leaves it

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using PlacesTest = fixture::GameTest;
+
+constexpr int kAny = -1;  // a measure the window leaves to its own layout
+
+// Where a window's controls stand after start-up; an empty control name is
+// the window's own client area.
+struct Place {
+  std::string window;
+  std::string control;
+  int left, top, width, height;
+};
+
+const std::vector<Place> kPlaces = {
+    // The message boxes.
+    {"mes", "", kAny, kAny, 429, 159},
+    {"mes", "Image1", 0, 0, 429, 159},
+    {"mes", "Image2", 8, 48, 32, 32},
+    {"mes", "Label1", 112, 8, kAny, kAny},
+    {"mes", "ok", 184, 120, 70, 30},
+    {"mes", "okl", 208, 128, kAny, kAny},
+    {"mes", "text", 48, 56, 369, 57},
+    {"mess", "", kAny, kAny, 430, 159},
+    {"mess", "Image1", 0, 0, 430, 159},
+    {"mess", "Image2", 8, 48, 32, 32},
+    {"mess", "Label1", 112, 8, kAny, kAny},
+    {"mess", "ok", 184, 122, 70, 30},
+    {"mess", "okl", 208, 130, kAny, kAny},
+    {"mess", "text", 48, 48, 369, 73},
+    {"ques", "", kAny, kAny, 430, 160},
+    {"ques", "fon", 0, 0, 430, 160},
+    {"ques", "Label1", 0, 8, 430, kAny},
+    {"ques", "Label2", 16, 56, 401, kAny},
+    {"ques", "Label3", 0, 88, 430, kAny},
+    {"ques", "yes", 112, 120, 70, 30},
+    {"ques", "no", 240, 120, 70, 30},
+    {"ques", "yesl", 136, 126, kAny, kAny},
+    {"ques", "nol", 262, 126, kAny, kAny},
+    // The shell's windows.
+    {"Form1", "", kAny, kAny, 253, 411},
+    {"init", "", kAny, kAny, 328, 254},
+    {"inst", "", kAny, kAny, 949, 643},
+    {"menu", "", kAny, kAny, 756, 566},
+    {"menu", "workl", 640, kAny, kAny, kAny},
+    {"person", "", kAny, kAny, 511, 163},
+    {"infor", "", kAny, kAny, 329, 367},
+    {"afisha", "", kAny, kAny, 513, 323},
+    {"lines", "", kAny, kAny, 482, 181},
+    // The skills window.
+    {"skills", "", kAny, kAny, 439, 300},
+    {"skills", "top", 0, 0, 439, 16},
+    {"skills", "close", 424, 0, 10, kAny},
+    {"skills", "ll", 16, 56, kAny, kAny},
+    {"skills", "lll", 16, 120, kAny, kAny},
+    {"skills", "llll", 16, 184, kAny, kAny},
+    {"skills", "lllll", 16, 248, kAny, kAny},
+    {"skills", "cpp", 324, 24, kAny, kAny},
+    {"skills", "pas", 324, 88, kAny, kAny},
+    {"skills", "php", 324, 152, kAny, kAny},
+    {"skills", "um", 324, 216, kAny, kAny},
+    {"skills", "onc", 408, 40, kAny, kAny},
+    {"skills", "onpas", 408, 104, kAny, kAny},
+    {"skills", "onp", 408, 168, kAny, kAny},
+    {"skills", "onum", 408, 232, kAny, kAny},
+    {"skills", "y", 24, 272, 19, 17},
+    {"skills", "n", 48, 272, 19, 17},
+    {"skills", "Button1", 32, 32, 75, 25},
+    {"skills", "Button2", 32, 96, 75, 25},
+    {"skills", "Button3", 32, 160, 75, 25},
+    {"skills", "Button4", 32, 224, 75, 25},
+    {"skills", "Button5", 112, 32, 25, 25},
+    {"skills", "Button6", 112, 96, 25, 25},
+    {"skills", "Button7", 112, 160, 25, 25},
+    {"skills", "Button8", 112, 224, 25, 25},
+    {"devSkill", "", kAny, kAny, 440, 525},
+    // The city map.
+    {"travel", "", kAny, kAny, 330, 479},
+    // The city's places.
+    {"avpath", "", kAny, kAny, 271, 154},
+    {"canCar", "", kAny, kAny, 349, 161},
+    {"cbuy", "", kAny, kAny, 343, 186},
+    {"setka", "", kAny, kAny, 346, 174},
+    {"inclub", "", kAny, kAny, 455, 305},
+};
+
+// The skills window's four bars of ten segments, 20 pixels apart.
+std::vector<Place> skill_segments() {
+  std::vector<Place> places;
+  const struct {
+    std::string stem;
+    int top;
+  } bars[] = {{"c", 56}, {"p", 120}, {"php", 184}, {"um", 248}};
+  for (const auto& bar : bars)
+    for (int i = 1; i <= 10; ++i)
+      places.push_back({"skills", bar.stem + std::to_string(i), 232 + 20 * (i - 1), bar.top, 19, 17});
+  return places;
+}
+
+platform::Form* window_named(const std::string& name) {
+  for (auto* form : platform::app().forms())
+    if (form->name() == name) return form;
+  return nullptr;
+}
+
+void expect_place(const Place& p) {
+  const platform::Form* form = window_named(p.window);
+  ASSERT_NE(form, nullptr) << p.window;
+  int left = kAny, top = kAny, width = form->width(), height = form->height();
+  const std::string where = p.window + (p.control.empty() ? "" : "." + p.control);
+  if (!p.control.empty()) {
+    const platform::Control* c = form->find(p.control);
+    ASSERT_NE(c, nullptr) << where;
+    left = c->left(), top = c->top(), width = c->width(), height = c->height();
+  }
+  const auto expect = [&where](const char* measure, int shown, int given) {
+    if (given != kAny) {
+      EXPECT_EQ(shown, given) << where << " " << measure;
+    }
+  };
+  expect("left", left, p.left);
+  expect("top", top, p.top);
+  expect("width", width, p.width);
+  expect("height", height, p.height);
+}
+
+TEST_F(PlacesTest, ControlsStandWhereTheirWindowsPlaceThem) {
+  start_game();
+  for (const Place& p : kPlaces) expect_place(p);
+  for (const Place& p : skill_segments()) expect_place(p);
+}
+
+// Every title bar runs along the top edge, 16 pixels high; every closing
+// cross is a 10-pixel label in it.
+TEST_F(PlacesTest, TitleBarsSpanTheTopEdgeAndCrossesStandInThem) {
+  start_game();
+  for (auto* form : platform::app().forms()) {
+    if (form->find("top")) {
+      expect_place({form->name(), "top", 0, 0, form->width(), 16});
+    }
+    const char* cross = form->name() == "Form1" ? "exit" : "close";
+    const platform::Control* c = form->find(cross);
+    if (!c || !dynamic_cast<const platform::Label*>(c)) continue;
+    expect_place({form->name(), cross, kAny, 0, 10, 16});
+    EXPECT_GT(c->left(), form->width() / 2) << form->name();
+    EXPECT_LE(c->left() + c->width(), form->width()) << form->name();
+  }
+}
+
+}  // namespace
