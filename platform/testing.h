@@ -65,8 +65,16 @@ bool minimized(const Form& form);
 std::vector<std::string> question_box_buttons();
 // Closes whatever box of the toolkit's own is open; true when one was.
 bool close_toolkit_boxes();
-// What a caption's widget shows, after the toolkit's reading of markup.
+// What a caption's widget shows, after the toolkit's reading of markup; what
+// a memo's widget holds.
 std::string shown_text(const Control& control);
+// The mouse wheel turned over a scrolling control by whole notches: positive
+// away from the player (towards the top), negative towards him.
+void turn_wheel(Control& control, int notches);
+// A click on the arrow at one end of a scrolling control's vertical bar.
+void click_scroll_arrow(Control& control, bool down);
+// How far down a scrolling control's view is, in its bar's steps.
+int scroll_position(const Control& control);
 // The width in pixels of the text a caption's widget shows, in its own font.
 int shown_text_width(const Control& control);
 // The position the bar's widget draws.

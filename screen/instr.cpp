@@ -1,7 +1,10 @@
 #include "screen/instr.h"
 
+#include <exception>
+
 #include "app/main.h"
 #include "engine/class.h"
+#include "platform/application.h"
 #include "platform/text.h"
 #include "screen/play.h"
 #include "screen/player.h"
@@ -47,19 +50,41 @@ void Tinst::show_start_button(bool on) {
   nextl->set_visible(on);
 }
 
+bool Tinst::load_text() {
+  try {
+    text->load_from_file(tarv->program_dir + "instruct.pf");
+    return true;
+  } catch (const std::exception& e) {
+    // The player hears of it and still goes on to the game, with nothing to read.
+    text->clear();
+    platform::app().show_error(e.what());
+    return false;
+  }
+}
+
 void Tinst::start_typing() {
   full_text_.clear();
   typed_bytes_ = 0;
-  text->load_from_file(tarv->program_dir + "instruct.pf");
+  text->set_enabled(false);
+  if (!load_text()) {
+    text_done();
+    return;
+  }
   full_text_ = text->text();
   text->clear();
   writer.set_enabled(true);
 }
 
+void Tinst::text_done() {
+  writer.set_enabled(false);
+  // The text is longer than the view: it scrolls now, and stays read-only.
+  text->set_enabled(true);
+  show_start_button(true);
+}
+
 void Tinst::writerTimer() {
   if (typed_bytes_ >= full_text_.size()) {
-    writer.set_enabled(false);
-    show_start_button(true);
+    text_done();
     return;
   }
   const size_t length = platform::utf8_char_length(full_text_[typed_bytes_]);
@@ -69,8 +94,8 @@ void Tinst::writerTimer() {
 
 void Tinst::show_all_at_once() {
   writer.set_enabled(false);
-  text->load_from_file(tarv->program_dir + "instruct.pf");
-  show_start_button(true);
+  load_text();
+  text_done();
 }
 
 void Tinst::backClick() {

@@ -26,6 +26,10 @@ class Tinst : public ui::Window {
   void start_typing();
   void writerTimer();
   void show_all_at_once();
+  // The file into the memo; on an error, its box and an empty memo.
+  bool load_text();
+  // The whole text is there: the memo scrolls and the game may start.
+  void text_done();
   void nextClick();
   void backClick();
   void show_start_button(bool on);

@@ -278,7 +278,13 @@ void Tmenu::FormKeyDown(const platform::KeyEvent& e) {
 }
 
 bool Tmenu::FormCloseQuery() {
+  // The clock stands still while the player makes up his mind, as behind the
+  // exit icon's question; no starts it again only if it ran.
+  const bool clock_ran = ttime.enabled();
+  if (clock_ran) tarv->pause_game();
   if (platform::ask_yes_no("Завершение", "Вы действительно хотите выйти? \n Весь прогресс будет потерян."))
     platform::app().terminate();
+  else if (clock_ran && !platform::app().terminated())
+    tarv->resume_game();
   return false;
 }

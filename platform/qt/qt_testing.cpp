@@ -11,10 +11,15 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 
@@ -232,6 +237,8 @@ std::vector<std::string> question_box_buttons() {
 }
 
 std::string shown_text(const Control& control) {
+  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control.peer()->widget.data()))
+    return memo->toPlainText().toStdString();
   const auto* label = qobject_cast<const QLabel*>(control.peer()->widget.data());
   if (!label) return {};
   const QString text = label->text();
@@ -244,6 +251,48 @@ std::string shown_text(const Control& control) {
   else
     document.setHtml(text);
   return document.toPlainText().toStdString();
+}
+
+namespace {
+
+QScrollBar* vertical_bar(const Control& control) {
+  const auto* area = qobject_cast<const QAbstractScrollArea*>(control.peer()->widget.data());
+  return area ? area->verticalScrollBar() : nullptr;
+}
+
+}  // namespace
+
+void turn_wheel(Control& control, int notches) {
+  QWidget* w = widget(control);
+  const QPointF at(w->width() / 2.0, w->height() / 2.0);
+  QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+void click_scroll_arrow(Control& control, bool down) {
+  QScrollBar* bar = vertical_bar(control);
+  if (!bar) return;
+  // Where the bar's style draws the arrow.
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.subControls = QStyle::SC_All;
+  const QStyle::SubControl arrow = down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
+  const QPoint at = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
+  send_mouse(bar, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at.x(), at.y());
+  send_mouse(bar, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at.x(), at.y());
+}
+
+int scroll_position(const Control& control) {
+  const QScrollBar* bar = vertical_bar(control);
+  return bar ? bar->value() : -1;
 }
 
 int shown_text_width(const Control& control) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,21 +214,102 @@ TEST_F(InstructionsTest, BackThenNextRetypesFromTheBeginning) {
   EXPECT_TRUE(start_button_hidden());
 }
 
-TEST_F(InstructionsTest, MissingTextFileGivesOneErrorBoxAndTypesNothing) {
-  std::filesystem::remove(program_path("instruct.pf"));
+// Once the text is whole, typed out or shown at once by Alt+Enter, it can be
+// read again from the top: the view scrolls by wheel and bar, and takes no typing.
+TEST_F(InstructionsTest, TheWholeTextScrollsByWheelAndBarAndTakesNoTyping) {
+  std::string long_text;
+  for (int line = 1; line <= 80; ++line) long_text += "Строка " + std::to_string(line) + "\r\n";
+  platform::write_file_bytes(program_path("instruct.pf"), platform::utf8_to_cp1251(long_text));
+  long_text.resize(long_text.size() - 2);  // the last line break ends the file, not a line
+  struct Case {
+    const char* what;
+    std::function<void()> make_whole;
+  };
+  const Case cases[] = {
+      {"Alt+Enter", [] { key_down(*inst, platform::kKeyReturn, true); }},
+      {"typed out", [&] { clock.advance(50 * (char_count(long_text) + 1)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    click(*init->next);
+    c.make_whole();
+    ASSERT_TRUE(start_button_shown());
+    ASSERT_EQ(inst->text->text(), long_text);
+    const int end = scroll_position(*inst->text);
+    ASSERT_GT(end, 0) << "longer than the view, and shown at its end";
+
+    turn_wheel(*inst->text, 3);
+    const int wheeled = scroll_position(*inst->text);
+    EXPECT_LT(wheeled, end);
+    click_scroll_arrow(*inst->text, false);
+    EXPECT_LT(scroll_position(*inst->text), wheeled);
+    click_scroll_arrow(*inst->text, true);
+    EXPECT_EQ(scroll_position(*inst->text), wheeled);
+    for (int turn = 0; turn < 40; ++turn) turn_wheel(*inst->text, 1);
+    EXPECT_EQ(scroll_position(*inst->text), 0) << "the top of the text";
+
+    const std::string shown = shown_text(*inst->text);
+    type_text(*inst->text, "абв ");
+    press_key(*inst->text, platform::kKeyBack);
+    press_key(*inst->text, platform::kKeyReturn);
+    EXPECT_EQ(shown_text(*inst->text), shown);
+    EXPECT_EQ(inst->text->text(), long_text);
+    click(*inst->back);
+  }
+}
+
+// A text file that can't be read is no dead end: after its box the way on is
+// open, over an empty memo.
+class UnreadableInstructionsTest : public InstructionsTest,
+                                   public ::testing::WithParamInterface<void (*)(const std::string&)> {};
+
+TEST_P(UnreadableInstructionsTest, GivesItsBoxThenTheStartButtonThatStartsTheGame) {
+  GetParam()(program_path("instruct.pf"));
   click(*init->next);
   EXPECT_TRUE(inst->visible());
-  EXPECT_FALSE(init->visible()) << "the error stops the show handler, not the Next that showed it";
-  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_FALSE(init->visible());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Не удается открыть файл ", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("instruct.pf"), std::string::npos) << errors[0];
+  EXPECT_TRUE(start_button_shown());
   clock.advance(1000);
   EXPECT_EQ(inst->text->text(), "");
-  EXPECT_TRUE(start_button_hidden());
+  EXPECT_EQ(shown_text(*inst->text), "");
 
-  // Alt+Enter reads the file again and fails again.
+  // Alt+Enter reads the file again: its box again, and the way on stays open.
   key_down(*inst, platform::kKeyReturn, true);
   EXPECT_EQ(errors.size(), 2u);
-  EXPECT_TRUE(start_button_hidden());
+  EXPECT_TRUE(start_button_shown());
+  EXPECT_EQ(inst->text->text(), "");
+
+  click(*inst->next);
+  EXPECT_TRUE(menu->visible());
+  EXPECT_FALSE(inst->visible());
+  EXPECT_TRUE(menu->ttime.enabled());
+  EXPECT_EQ(tarv->player_name, "Иван");
+  EXPECT_EQ(Form1->gamel->caption(), "Продолжить игру");
+  EXPECT_EQ(errors.size(), 2u);
 }
+
+TEST_P(UnreadableInstructionsTest, GoneWhileTypingAltEnterGivesItsBoxThenTheStartButton) {
+  click(*init->next);
+  clock.advance(50);
+  EXPECT_EQ(inst->text->text(), "Д");
+  GetParam()(program_path("instruct.pf"));
+  key_down(*inst, platform::kKeyReturn, true);
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(start_button_shown());
+  clock.advance(500);
+  EXPECT_EQ(inst->text->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Instructions, UnreadableInstructionsTest,
+                         ::testing::Values([](const std::string& path) { std::filesystem::remove(path); },
+                                           [](const std::string& path) {
+                                             std::filesystem::remove(path);
+                                             std::filesystem::create_directory(path);
+                                           }),
+                         [](const auto& info) { return info.index == 0 ? "Missing" : "AFolderInItsPlace"; });
 
 class ExitQuestionTest : public screens::ScreenTest {
  protected:

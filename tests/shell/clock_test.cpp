@@ -9,6 +9,7 @@
 #include "app/main.h"
 #include "career/find_work.h"
 #include "career/now_work.h"
+#include "city/ccar.h"
 #include "city/trav.h"
 #include "hardware/device.h"
 #include "hardware/vexel34komp.h"
@@ -427,6 +428,63 @@ TEST_F(ClockTest, CloseRequestAsksAndOnlyYesTerminatesWithoutTheGameEndLines) {
   EXPECT_TRUE(platform::app().terminated());
   EXPECT_EQ(logged(game_end_lines()[0]), 0);
   platform::services().question_box = nullptr;
+}
+
+// While the window manager's question is open the game stands still: a
+// minute goes by (forty game days, a month's end among them) and nothing
+// changes. No gives the clock back as it was, timer by timer.
+TEST_F(ClockTest, TheCloseQuestionHoldsTheClockAndNoGivesItBackAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    Names running;
+    bool driving_course;
+  };
+  const Case cases[] = {
+      {"a study year, courses, the software calendar handed over",
+       [] {
+         menu->hide();
+         menu->year->set_caption("2007");  // September 2007: Pascal
+         menu->cpp1On = true;
+         menu->soft1On = false;
+         menu->soft2On = true;
+         canCar->learning = 1;
+         menu->show();
+       },
+       {"ttime", "tfun", "thp", "umTimer", "devt1", "soft2", "twork", "pas", "cpp1level"},
+       true},
+      {"the clock already stopped", [] { menu->stop_timers(); }, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.before();
+    ASSERT_EQ(running_timers(), c.running);
+    ASSERT_EQ(canCar->timer.enabled(), c.driving_course);
+    const auto shown = [] {
+      return menu->day->caption() + " " + menu->month->caption() + " " + menu->year->caption() + " " +
+             menu->funny->caption() + " " + menu->hp->caption() + " " + menu->money->caption();
+    };
+    const std::string before = shown();
+    int asked = 0;
+    platform::services().question_box = [&](const std::string& caption, const std::string&) {
+      ++asked;
+      EXPECT_EQ(caption, "Завершение");
+      EXPECT_EQ(running_timers(), Names{});
+      EXPECT_FALSE(canCar->timer.enabled());
+      clock.advance(60000);
+      EXPECT_EQ(shown(), before);
+      return false;
+    };
+    request_close(*menu);
+    platform::services().question_box = nullptr;
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(menu->visible());
+    EXPECT_FALSE(platform::app().terminated());
+    EXPECT_EQ(running_timers(), c.running);
+    EXPECT_EQ(canCar->timer.enabled(), c.driving_course);
+    clock.advance(1500);  // a game day, if the clock runs
+    EXPECT_EQ(shown() != before, !c.running.empty());
+  }
 }
 
 }  // namespace
