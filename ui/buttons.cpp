@@ -81,6 +81,16 @@ platform::Label* add_caption(platform::Form& form, const std::string& name, cons
   return label;
 }
 
+platform::Label* add_caption_at(platform::Form& form, const std::string& name, int left, int top,
+                                const std::string& text, platform::Color color) {
+  platform::Font font = form.font();
+  font.bold = true;
+  font.color = color;
+  auto* label = form.add<platform::Label>(name, platform::Bounds{left, top, 0, 0}, text);
+  label->set_font(font);
+  return label;
+}
+
 }  // namespace ui
 
 namespace ui {

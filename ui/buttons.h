@@ -56,6 +56,10 @@ namespace ui {
 // bold, transparent, in the given colour.
 platform::Label* add_caption(platform::Form& form, const std::string& name, const platform::Image& button,
                              const std::string& text, platform::Color color = platform::clBlack);
+// A caption at a place of its own over a button, as wide as its text: bold,
+// transparent, in the given colour.
+platform::Label* add_caption_at(platform::Form& form, const std::string& name, int left, int top,
+                                const std::string& text, platform::Color color = platform::clBlack);
 
 }  // namespace ui
 
