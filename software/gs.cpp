@@ -56,6 +56,7 @@ const Department::Table kTable{
 Tgameshop::Tgameshop() : Department(kTable) {
   Label1 = add<platform::Label>("Label1", platform::Bounds{288, 264, 185, 13}, "Все игры по одной цене - 200р");
   Label1->set_font(platform::Font{.height = 11});
+  Label1->set_auto_size(false);
   ui::make_drag_handle(*Label1);
   on_key_down = [this](const platform::KeyEvent& e) { FormKeyDown(e); };
 }
