@@ -19,6 +19,7 @@ Department::Department(const Table& table) : ui::Window(table.name, table.width,
   top = add_title(table.title, table.title_name);
   auto back = table.back;
   close = add_cross(ui::Cross::Latin, back_to([back] { return back ? back() : devsel; }));
+  if (table.close_left) close->set_left(table.close_left);
   for (size_t i = 0; i < table.slots.size(); ++i) {
     const Slot& slot = table.slots[i];
     const std::string name = slot.control ? slot.control : table.prefix + std::to_string(i + 1);
@@ -27,6 +28,9 @@ Department::Department(const Table& table) : ui::Window(table.name, table.width,
     auto* image = add<platform::Image>(name, platform::Bounds{left, button_top, table.button_width, kButtonHeight});
     image->set_auto_size(true);
     auto* label = ui::add_caption(*this, name + "l", *image, "", table.caption_color);
+    const int caption_left = slot.caption_width ? slot.caption_left : left;
+    const int caption_width = slot.caption_width ? slot.caption_width : table.button_width;
+    label->set_bounds({caption_left, button_top + table.caption_drop, caption_width, label->height()});
     const bool shown = !table.slots[i].hidden;
     image->set_visible(shown);
     label->set_visible(shown);

@@ -30,6 +30,8 @@ class Department : public ui::Window {
     // goes to buy_program every time.
     const char* again = nullptr;
     int left = 0, top = 0;  // where the table's column does not place it
+    // The caption's own left edge and width; without them it spans its button.
+    int caption_left = 0, caption_width = 0;
   };
   struct Table {
     const char* name;
@@ -48,6 +50,8 @@ class Department : public ui::Window {
     int first_top = 40;
     int button_width = 275;
     platform::Form* (*back)() = nullptr;
+    int close_left = 0;     // the cross's own place; without it, the frame's
+    int caption_drop = 10;  // from a button's top down to its caption's
   };
 
   explicit Department(const Table& table);

@@ -17,12 +17,18 @@ constexpr char kNoBoard[] = "Установите материнскую пла�
 constexpr platform::Bounds kList{8, 8, 297, 241};
 constexpr platform::Bounds kGet{400, 16, 220, 30};
 constexpr platform::Bounds kEject{400, 56, 220, 30};
+// The buttons' captions: their tops, and their lefts unless a page has its own.
+constexpr int kGetCaptionTop = 24;
+constexpr int kEjectCaptionTop = 64;
+constexpr int kButtonCaptionLeft = 472;
 constexpr int kRowTop = 96;
 constexpr int kRowPitch = 16;
 constexpr int kCaptionLeft = 312;
-// Clear of the captions' text in our font.
-constexpr int kValueLeft = 400;
-constexpr int kRamValueLeft = 416;
+constexpr int kValueLeft = 384;
+constexpr int kRamValueLeft = 400;
+// The installed rows' letter: small enough for "[1]Установлено:" to end
+// before its value.
+constexpr int kRowLetter = 9;
 
 struct PageLayout {
   const char* caption;
@@ -38,6 +44,8 @@ struct PageLayout {
   const char* out_caption;
   void (Tdevset::*get_click)();
   void (Tdevset::*out_click)();
+  int get_caption_left = kButtonCaptionLeft;
+  int out_caption_left = kButtonCaptionLeft;
 };
 
 using T = Tdevset;
@@ -56,7 +64,7 @@ const std::array<PageLayout, 7> kPages = {{
     {"Модемы", &T::mdlist, "mdlist", &T::mdget, &T::mdgetl, "mdget", &T::mdeject, &T::mdejectl, "mdeject", "Вставить",
      "Вытащить", &T::mdgetClick, &T::mdejectClick},
     {"Мониторы", &T::mnlist, "mnlist", &T::mnget, &T::mngetl, "mnget", &T::mneject, &T::mnejectl, "mneject",
-     "Установить", "Убрать", &T::mngetClick, &T::mnejectClick},
+     "Установить", "Убрать", &T::mngetClick, &T::mnejectClick, 467, 482},
 }};
 
 // The "installed" rows: a caption and the value label beside it.
@@ -135,10 +143,12 @@ void Tdevset::add_pages() {
     auto* list = this->*layout.list = add<platform::ListBox>(layout.list_name, on_sheet(*lists, kList));
     auto* get = this->*layout.get = add<platform::Image>(layout.get_name, on_sheet(*lists, kGet));
     auto* out = this->*layout.out = add<platform::Image>(layout.out_name, on_sheet(*lists, kEject));
-    auto* getl = this->*layout.getl =
-                     ui::add_caption(*this, std::string(layout.get_name) + "l", *get, layout.get_caption);
-    auto* outl = this->*layout.outl =
-                     ui::add_caption(*this, std::string(layout.out_name) + "l", *out, layout.out_caption);
+    const platform::Bounds get_at = on_sheet(*lists, {layout.get_caption_left, kGetCaptionTop, 0, 0});
+    const platform::Bounds out_at = on_sheet(*lists, {layout.out_caption_left, kEjectCaptionTop, 0, 0});
+    auto* getl = this->*layout.getl = ui::add_caption_at(*this, std::string(layout.get_name) + "l", get_at.left,
+                                                         get_at.top, layout.get_caption);
+    auto* outl = this->*layout.outl = ui::add_caption_at(*this, std::string(layout.out_name) + "l", out_at.left,
+                                                         out_at.top, layout.out_caption);
     buttons_.add(get, "ctrl", {getl}, [this, click = layout.get_click] { (this->*click)(); });
     buttons_.add(out, "ctrl", {outl}, [this, click = layout.out_click] { (this->*click)(); });
     // A double click on a part inserts it, as the insert button does.
@@ -151,7 +161,7 @@ void Tdevset::add_pages() {
       lists->put_on_page(page, *c);
   }
   platform::Font small = font();
-  small.height = 11;
+  small.height = kRowLetter;
   auto row_label = [&](int page, int left, int row, const char* name, const char* text) {
     auto* label = add<platform::Label>(name, on_sheet(*lists, {left, kRowTop + row * kRowPitch, 0, 0}), text);
     label->set_font(small);

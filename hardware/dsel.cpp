@@ -20,4 +20,6 @@ Tdevsel::Tdevsel()
                       {"md", "mdl", 144, 280, 216, 290, "Модемы", [] { return mdshop; }},
                       {"mn", "mnl", 144, 328, 196, 338, "Мониторы LCD", [] { return mnshop; }},
                   },
-                  [] { return travel; }) {}
+                  [] { return travel; }) {
+  close->set_left(488);
+}

@@ -26,11 +26,15 @@ Tdevkomp::Tdevkomp() : ui::Window("devkomp", 389, 225) {
   set_double_buffered(false);
   fon = add<platform::Image>("fon", platform::Bounds{0, 0, width(), height()});
   ui::make_drag_handle(*fon);
+  // A lower title bar than elsewhere, for the smaller letter.
+  constexpr int kBar = 13;
   top = add_title("Конфигурация компьютера разработчика этой игры");
+  top->set_bounds({0, 0, width(), kBar});
   close = add_cross(ui::Cross::Latin, [this] {
     Form::close();
     menu->start_timers();  // Alt+K stopped the clock for this window
   });
+  close->set_bounds({376, 0, close->width(), kBar});
   for (size_t i = 0; i < kLines.size(); ++i) {
     const Line& line = kLines[i];
     lines[i] = add<platform::Label>(line.name, platform::Bounds{line.left, line.top, 0, 0}, line.text);

@@ -18,11 +18,12 @@ Tgames::Tgames() : ui::Window("games", 367, 281) {
   ui::make_drag_handle(*fon);
   top = add_title("Игры");
   close = add_cross(ui::Cross::Latin, back_to([] { return ssoft; }));
+  close->set_left(352);
   games = add<platform::ListBox>("games", platform::Bounds{0, 16, 193, 265});
   games->set_color(platform::clBlack);
   games->set_font(font());
   play = add<platform::Image>("play", platform::Bounds{208, 32, 150, 30});
-  playl = ui::add_caption(*this, "playl", *play, "Играть");
+  playl = ui::add_caption_at(*this, "playl", 254, 38, "Играть");
   buttons_.add(play, "main", {playl}, [this] { playClick(); });
   for (int i = 0; i < kCells; ++i)
     p[i] = add<platform::Image>("p" + std::to_string(i + 1), platform::Bounds{200 + 20 * i, 80, 19, 17});

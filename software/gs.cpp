@@ -10,7 +10,7 @@ constexpr uint32_t kPrice = 200;
 constexpr size_t kHiddenGame = 9;
 
 Department::Slot game(std::string Ttarv::*name, const char* control, const char* title, int left, int top,
-                      bool hidden) {
+                      int caption_left, int caption_width, bool hidden) {
   return {.name = name,
           .price = nullptr,
           .hidden = hidden,
@@ -18,7 +18,9 @@ Department::Slot game(std::string Ttarv::*name, const char* control, const char*
           .program = title,
           .charge = kPrice,
           .left = left,
-          .top = top};
+          .top = top,
+          .caption_left = caption_left,
+          .caption_width = caption_width};
 }
 
 const Department::Table kTable{
@@ -34,18 +36,19 @@ const Department::Table kTable{
     .goods = ProgramKind::Game,
     .slots =
         {
-            game(&Ttarv::G1, "pr1", "Тарвен 1.3", 24, 40, false),
-            game(&Ttarv::G2, "pr2", "Тарвен 2.0", 272, 40, false),
-            game(&Ttarv::G3, "gta", "GTA: SA", 24, 96, true),
-            game(&Ttarv::G4, "mm", "Dark Messiah", 272, 96, true),
-            game(&Ttarv::G5, "aoe", "AgeOfEmpires", 24, 152, true),
-            game(&Ttarv::G6, "fear", "F.E.A.R.", 272, 152, true),
-            game(&Ttarv::G7, "fifa", "FIFA Football", 24, 208, true),
-            game(&Ttarv::G8, "nfs", "NeedForSpeed", 272, 208, true),
-            game(&Ttarv::G9, "tdu", "Test Drive", 24, 256, true),
+            game(&Ttarv::G1, "pr1", "Тарвен 1.3", 24, 40, 22, 227, false),
+            game(&Ttarv::G2, "pr2", "Тарвен 2.0", 272, 40, 272, 225, false),
+            game(&Ttarv::G3, "gta", "GTA: SA", 24, 96, 24, 225, true),
+            game(&Ttarv::G4, "mm", "Dark Messiah", 272, 96, 272, 225, true),
+            game(&Ttarv::G5, "aoe", "AgeOfEmpires", 24, 152, 24, 225, true),
+            game(&Ttarv::G6, "fear", "F.E.A.R.", 272, 152, 272, 225, true),
+            game(&Ttarv::G7, "fifa", "FIFA Football", 24, 208, 24, 225, true),
+            game(&Ttarv::G8, "nfs", "NeedForSpeed", 272, 208, 274, 223, true),
+            game(&Ttarv::G9, "tdu", "Test Drive", 24, 256, 24, 225, true),
         },
     .button_width = 220,
     .back = []() -> platform::Form* { return softsel; },
+    .close_left = 498,
 };
 
 }  // namespace
@@ -53,6 +56,7 @@ const Department::Table kTable{
 Tgameshop::Tgameshop() : Department(kTable) {
   Label1 = add<platform::Label>("Label1", platform::Bounds{288, 264, 185, 13}, "Все игры по одной цене - 200р");
   Label1->set_font(platform::Font{.height = 11});
+  Label1->set_auto_size(false);
   ui::make_drag_handle(*Label1);
   on_key_down = [this](const platform::KeyEvent& e) { FormKeyDown(e); };
 }

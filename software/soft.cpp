@@ -35,15 +35,16 @@ Tsoftset::Tsoftset() : ui::Window("softset", 497, 329) {
   ui::make_drag_handle(*fon);
   top = add_title("Установка\\Удаление программ");
   close = add_cross(ui::Cross::Latin, back_to([] { return comp; }));
+  close->set_left(482);
   Label1 = add<platform::Label>("Label1", platform::Bounds{8, 16, 0, 0}, "Не установленные:");
   Label2 = add<platform::Label>("Label2", platform::Bounds{368, 16, 0, 0}, "Установленные:");
   nseted = add<platform::ListBox>("nseted", platform::Bounds{0, 32, 153, 297});
   seted = add<platform::ListBox>("seted", platform::Bounds{344, 32, 153, 297});
   setup = add<platform::Image>("setup", platform::Bounds{172, 56, 150, 30});
-  setupl = ui::add_caption(*this, "setupl", *setup, "Установить");
+  setupl = ui::add_caption_at(*this, "setupl", 200, 62, "Установить");
   buttons_.add(setup, "main", {setupl}, [this] { setupClick(); });
   del = add<platform::Image>("del", platform::Bounds{172, 176, 150, 30});
-  dell = ui::add_caption(*this, "dell", *del, "Удалить");
+  dell = ui::add_caption_at(*this, "dell", 212, 182, "Удалить");
   buttons_.add(del, "main", {dell}, [this] { delClick(); });
   for (int i = 0; i < kCells; ++i) {
     p[i] = add<platform::Image>("p" + std::to_string(i + 1), platform::Bounds{160 + 20 * i, 120, 19, 17});

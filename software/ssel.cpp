@@ -14,4 +14,6 @@ Tsoftsel::Tsoftsel()
                       {"komp", "kompl", 16, 152, 72, 162, "Компиляторы", [] { return kshop; }},
                       {"games", "gamesl", 16, 208, 104, 218, "Игры", [] { return gameshop; }},
                   },
-                  [] { return travel; }) {}
+                  [] { return travel; }) {
+  close->set_left(232);
+}

@@ -87,6 +87,17 @@ void place_caption(platform::Label& caption, int left, int top) {
   caption.set_bounds({left, top, caption.width(), caption.height()});
 }
 
+platform::Label* add_caption_at(platform::Form& form, const std::string& name, int left, int top,
+                                const std::string& text, platform::Color color) {
+  platform::Font font = form.font();
+  font.bold = true;
+  font.color = color;
+  auto* label = form.add<platform::Label>(name, platform::Bounds{left, top, 0, 0}, text);
+  label->set_font(font);  // the label measures its text while it sizes itself
+  place_caption(*label, left, top);
+  return label;
+}
+
 }  // namespace ui
 
 namespace ui {

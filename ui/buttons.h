@@ -59,6 +59,10 @@ platform::Label* add_caption(platform::Form& form, const std::string& name, cons
 // A caption whose window gives it a place of its own: it stands at that left
 // and top, as wide as its text, instead of centred across its picture.
 void place_caption(platform::Label& caption, int left, int top);
+// A new caption at a place of its own, as above: bold, transparent, in the
+// given colour.
+platform::Label* add_caption_at(platform::Form& form, const std::string& name, int left, int top,
+                                const std::string& text, platform::Color color = platform::clBlack);
 
 }  // namespace ui
 

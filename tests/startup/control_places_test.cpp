@@ -138,18 +138,19 @@ TEST_F(PlacesTest, ControlsStandWhereTheirWindowsPlaceThem) {
   for (const Place& p : skill_segments()) expect_place(p);
 }
 
-// Every title bar runs along the top edge, 16 pixels high; every closing
-// cross is a 10-pixel label in it.
+// Every title bar runs along the top edge, 16 pixels high (the developer
+// computer's, 13); every closing cross is a 10-pixel label as high as it.
 TEST_F(PlacesTest, TitleBarsSpanTheTopEdgeAndCrossesStandInThem) {
   start_game();
   for (auto* form : platform::app().forms()) {
+    const int bar = form->name() == "devkomp" ? 13 : 16;
     if (form->find("top")) {
-      expect_place({form->name(), "top", 0, 0, form->width(), 16});
+      expect_place({form->name(), "top", 0, 0, form->width(), bar});
     }
     const char* cross = form->name() == "Form1" ? "exit" : "close";
     const platform::Control* c = form->find(cross);
     if (!c || !dynamic_cast<const platform::Label*>(c)) continue;
-    expect_place({form->name(), cross, kAny, 0, 10, 16});
+    expect_place({form->name(), cross, kAny, 0, 10, bar});
     EXPECT_GT(c->left(), form->width() / 2) << form->name();
     EXPECT_LE(c->left() + c->width(), form->width()) << form->name();
   }
