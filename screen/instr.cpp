@@ -8,6 +8,14 @@
 
 Tinst* inst = nullptr;
 
+namespace {
+
+// The game's text is ten kilobytes; a larger file is refused unread, as an
+// unreadable one is, rather than laid out whole in the memo.
+constexpr int64_t kMaxTextBytes = int64_t{1} << 20;
+
+}  // namespace
+
 Tinst::Tinst() : ui::Window("inst", 949, 643) {
   top = add_title("Инструктаж к игре \"Тарвен 2\"");
   text = add<platform::Memo>("text", platform::Bounds{8, 24, 933, 562});
@@ -50,7 +58,7 @@ void Tinst::show_start_button(bool on) {
 void Tinst::start_typing() {
   full_text_.clear();
   typed_bytes_ = 0;
-  text->load_from_file(tarv->program_dir + "instruct.pf");
+  text->load_from_file(tarv->program_dir + "instruct.pf", kMaxTextBytes);
   full_text_ = text->text();
   text->clear();
   writer.set_enabled(true);
@@ -69,7 +77,7 @@ void Tinst::writerTimer() {
 
 void Tinst::show_all_at_once() {
   writer.set_enabled(false);
-  text->load_from_file(tarv->program_dir + "instruct.pf");
+  text->load_from_file(tarv->program_dir + "instruct.pf", kMaxTextBytes);
   show_start_button(true);
 }
 
