@@ -20,8 +20,11 @@ std::string open_failed(const std::string& path, const std::string& why) {
   return "Не удается открыть файл " + quote(path) + ". " + why;
 }
 
-// The size in whole megabytes: every cap is a power of two of them.
-std::string too_big(int64_t max_bytes) { return "Файл больше " + std::to_string(max_bytes >> 20) + " МБ"; }
+// Every cap is a whole number of kilobytes, or of megabytes from one on.
+std::string too_big(int64_t max_bytes) {
+  if (max_bytes >= int64_t{1} << 20) return "Файл больше " + std::to_string(max_bytes >> 20) + " МБ";
+  return "Файл больше " + std::to_string(max_bytes >> 10) + " КБ";
+}
 
 std::string create_failed(const std::string& path, const std::string& why) {
   return "Не удается создать файл " + quote(path) + ". " + why;

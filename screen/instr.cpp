@@ -10,9 +10,10 @@ Tinst* inst = nullptr;
 
 namespace {
 
-// The game's text is ten kilobytes; a larger file is refused unread, as an
-// unreadable one is, rather than laid out whole in the memo.
-constexpr int64_t kMaxTextBytes = int64_t{1} << 20;
+// The game's text is ten kilobytes. The memo lays out a long line in a time
+// that grows faster than its length (a second or two at this size), so a
+// larger file is refused unread, as an unreadable one is.
+constexpr int64_t kMaxTextBytes = int64_t{256} << 10;
 
 }  // namespace
 
