@@ -6,6 +6,7 @@
 
 #include "engine/class.h"
 #include "engine/data_file.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/strings.h"
 #include "platform/text.h"
@@ -186,11 +187,19 @@ void TdevSkill::FormCreate() {
 void TdevSkill::load_skills() {
   // Asked again rather than taken from the state: a refused folder leaves the
   // state's path empty, and the copy must never land anywhere else.
-  const DataFile data(tarv->program_dir + "skill.pc", platform::system_folder() + "/skill.pc", "Skills");
+  std::string folder;
+  try {
+    folder = platform::system_folder();
+  } catch (const platform::Error&) {
+    // The state's load met the same folder moments ago and has reported it.
+    if (tarv->system_dir.empty()) return;
+    throw;
+  }
+  const DataFile data(tarv->program_dir + "skill.pc", folder + "/skill.pc", "Skills");
   for (const FieldKeys& field : kFields) {
     for (size_t r = 0; r < kRows; ++r) {
       if (field.values == &TdevSkill::count && !kRowLayouts[r].count_key) continue;
-      (this->*field.values)[r] = platform::str_to_int(data.value(std::string(kRowLayouts[r].stem) + field.suffix));
+      (this->*field.values)[r] = data.int_value(std::string(kRowLayouts[r].stem) + field.suffix);
     }
   }
   data.remove();

@@ -110,7 +110,7 @@ void Tinclub::FormCreate() {
 
 std::vector<std::string> Tinclub::read_track_list(const std::string& path) {
   platform::StringList list;
-  list.load_from_file(path);
+  list.load_from_file(path, platform::Encoding::Cp1251, kMaxListBytes);
   list.set_comma_text(list.text());
   return list.lines;
 }

@@ -33,6 +33,9 @@ class Tinclub : public ui::Window {
   static const std::array<uint16_t, kFrames> kShow;
 
   // The track names of the list file, by the framework's comma-text rules.
+  // A list of more than kMaxListBytes is refused unread: the game's own is a
+  // hundred bytes, and a list with a name of twenty megabytes still gets read.
+  static constexpr int64_t kMaxListBytes = int64_t{32} << 20;
   static std::vector<std::string> read_track_list(const std::string& path);
 
   platform::Image* fon;

@@ -1,15 +1,16 @@
 #include "engine/data_file.h"
 
 #include "engine/scramble.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/strings.h"
 #include "platform/text.h"
 
 DataFile::DataFile(const std::string& scrambled_path, const std::string& copy_path, const std::string& section)
-    : copy_path_(copy_path) {
+    : scrambled_path_(scrambled_path), copy_path_(copy_path) {
   platform::StringList scratch;
-  scratch.load_from_file(scrambled_path, platform::Encoding::Raw);
+  scratch.load_from_file(scrambled_path, platform::Encoding::Raw, kMaxBytes);
   for (auto& line : scratch.lines) line = xor_scramble(line, kDataKey);
   platform::create_private_file(copy_path_, scratch.text());
   scratch.clear();
@@ -23,6 +24,24 @@ DataFile::DataFile(const std::string& scrambled_path, const std::string& copy_pa
 std::string DataFile::value(const std::string& key) const {
   const auto found = values_.find(platform::lower(key));
   return found == values_.end() ? std::string() : found->second;
+}
+
+template <class Conversion>
+auto DataFile::converted(const std::string& key, Conversion conversion) const {
+  try {
+    return conversion(value(key));
+  } catch (const platform::Error& e) {
+    // Both data files give the same conversion text; the second line says where.
+    throw platform::Error(std::string(e.what()) + ".\nФайл " + platform::quote(scrambled_path_) + ", ключ " + key);
+  }
+}
+
+int32_t DataFile::int_value(const std::string& key) const {
+  return converted(key, [](const std::string& text) { return platform::str_to_int(text); });
+}
+
+bool DataFile::bool_value(const std::string& key) const {
+  return converted(key, [](const std::string& text) { return platform::str_to_bool(text); });
 }
 
 void DataFile::remove() const { platform::delete_file(copy_path_); }

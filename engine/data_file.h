@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -9,14 +10,28 @@
 // that a load stopped by a bad key leaves it behind.
 class DataFile {
  public:
-  // Raises Error when the file cannot be read or the copy cannot be written.
+  // Far above any real data file (a few kilobytes), and still above a file
+  // with a value of ten megabytes, whose box quotes the value.
+  static constexpr int64_t kMaxBytes = int64_t{16} << 20;
+
+  // Raises Error when the file cannot be read, is larger than kMaxBytes, or
+  // the copy cannot be written. A file refused leaves no copy.
   DataFile(const std::string& scrambled_path, const std::string& copy_path, const std::string& section);
 
   // The value of a key, its name in any case; "" when the key is missing.
   std::string value(const std::string& key) const;
+  // The value converted by the platform's rules. A value that does not
+  // convert raises the conversion's error, followed by a line naming this
+  // file and the key.
+  int32_t int_value(const std::string& key) const;
+  bool bool_value(const std::string& key) const;
   void remove() const;
 
  private:
+  template <class Conversion>
+  auto converted(const std::string& key, Conversion conversion) const;
+
+  std::string scrambled_path_;
   std::string copy_path_;
   std::unordered_map<std::string, std::string> values_;  // by lower-case name
 };

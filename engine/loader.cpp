@@ -23,16 +23,16 @@ const Key kKeys[] = {
 #include "engine/config_keys.inc"
 };
 
-void store(Ttarv& state, const Key& key, const std::string& value) {
+void store(Ttarv& state, const Key& key, const DataFile& data) {
   std::visit(
       [&](auto member) {
         using T = std::remove_reference_t<decltype(state.*member)>;
         if constexpr (std::is_same_v<T, std::string>) {
-          state.*member = value;
+          state.*member = data.value(key.name);
         } else if constexpr (std::is_same_v<T, bool>) {
-          state.*member = key.conv == Conv::NonZero ? platform::str_to_int(value) != 0 : platform::str_to_bool(value);
+          state.*member = key.conv == Conv::NonZero ? data.int_value(key.name) != 0 : data.bool_value(key.name);
         } else {
-          state.*member = static_cast<T>(platform::str_to_int(value));  // stored bit for bit
+          state.*member = static_cast<T>(data.int_value(key.name));  // stored bit for bit
         }
       },
       key.field);
@@ -61,7 +61,7 @@ void Ttarv::FormCreate() {
 
   const DataFile data(program + "/config.pc", system_dir + "/config.pc", "Game");
   for (const Key& key : kKeys) {
-    store(*this, key, data.value(key.name));
+    store(*this, key, data);
     if (key.field == Field(&Ttarv::Health)) {
       player_nick.clear();
       player_surname.clear();

@@ -77,8 +77,8 @@ class Memo : public Control {
   void append(const std::string& more);
   void clear() { set_text(""); }
   // The lines of a Windows-1251 file, joined by CR LF; raises Error when the
-  // file cannot be read.
-  void load_from_file(const std::string& path);
+  // file cannot be read or has more than max_bytes.
+  void load_from_file(const std::string& path, int64_t max_bytes = kAnySize);
   void set_color(Color color);
   void set_font(const Font& font);
   void set_read_only(bool on);

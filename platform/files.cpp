@@ -20,6 +20,12 @@ std::string open_failed(const std::string& path, const std::string& why) {
   return "Не удается открыть файл " + quote(path) + ". " + why;
 }
 
+// Every cap is a whole number of kilobytes, or of megabytes from one on.
+std::string too_big(int64_t max_bytes) {
+  if (max_bytes >= int64_t{1} << 20) return "Файл больше " + std::to_string(max_bytes >> 20) + " МБ";
+  return "Файл больше " + std::to_string(max_bytes >> 10) + " КБ";
+}
+
 std::string create_failed(const std::string& path, const std::string& why) {
   return "Не удается создать файл " + quote(path) + ". " + why;
 }
@@ -47,16 +53,17 @@ class Fd {
 
 // From the start of the file, then cut to its length, then closed.
 void write_all(Fd& fd, const std::string& path, const std::string& bytes) {
-  const std::string failed = "Ошибка записи в файл " + quote(path);
+  const std::string failed = "Ошибка записи в файл " + quote(path) + ". ";
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::pwrite(fd.get(), bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw Error(failed);
+    if (n == 0) errno = EIO;  // nothing written and no reason given
+    if (n <= 0) throw Error(failed + reason());
     done += static_cast<size_t>(n);
   }
-  if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) throw Error(failed);
-  if (!fd.close()) throw Error(failed);
+  if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) throw Error(failed + reason());
+  if (!fd.close()) throw Error(failed + reason());
 }
 
 }  // namespace
@@ -65,8 +72,8 @@ namespace {
 
 // Looked at before it is opened: opening a device can do something by itself.
 // Then opened non-blocking, so that a pipe swapped in meanwhile opens at once,
-// and the descriptor itself is checked again.
-Fd open_checked(const std::string& path, struct stat& st) {
+// and the descriptor itself is checked again, its size too.
+Fd open_checked(const std::string& path, struct stat& st, int64_t max_bytes) {
   const std::string not_regular = "Это не обычный файл";
   if (::stat(path.c_str(), &st) != 0) throw Error(open_failed(path, reason()));
   if (!S_ISREG(st.st_mode)) throw Error(open_failed(path, not_regular));
@@ -74,10 +81,13 @@ Fd open_checked(const std::string& path, struct stat& st) {
   if (fd.get() < 0) throw Error(open_failed(path, reason()));
   if (::fstat(fd.get(), &st) != 0) throw Error(open_failed(path, reason()));
   if (!S_ISREG(st.st_mode)) throw Error(open_failed(path, not_regular));
+  if (st.st_size > max_bytes) throw Error(open_failed(path, too_big(max_bytes)));
   return fd;
 }
 
-std::string read_all(const Fd& fd, const std::string& path) {
+// A file that grew past its cap after it was opened is refused as it would
+// have been at the open.
+std::string read_all(const Fd& fd, const std::string& path, int64_t max_bytes = kAnySize) {
   std::string out;
   char buffer[65536];
   for (;;) {
@@ -85,6 +95,7 @@ std::string read_all(const Fd& fd, const std::string& path) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw Error("Ошибка чтения файла " + quote(path));
     if (n == 0) return out;
+    if (static_cast<int64_t>(out.size()) > max_bytes - n) throw Error(open_failed(path, too_big(max_bytes)));
     out.append(buffer, static_cast<size_t>(n));
   }
 }
@@ -102,23 +113,23 @@ bool settled(const FileVersion& v) {
 
 }  // namespace
 
-int open_regular_file(const std::string& path) {
+int open_regular_file(const std::string& path, int64_t max_bytes) {
   struct stat st {};
-  Fd fd = open_checked(path, st);
+  Fd fd = open_checked(path, st, max_bytes);
   const int out = fd.get();
   fd.release();
   return out;
 }
 
-std::string read_file_bytes(const std::string& path) {
+std::string read_file_bytes(const std::string& path, int64_t max_bytes) {
   struct stat st {};
-  Fd fd = open_checked(path, st);
-  return read_all(fd, path);
+  Fd fd = open_checked(path, st, max_bytes);
+  return read_all(fd, path, max_bytes);
 }
 
 FileRead read_file_unless(const std::string& path, const FileVersion* known) {
   struct stat st {};
-  Fd fd = open_checked(path, st);
+  Fd fd = open_checked(path, st, kAnySize);
   FileRead out;
   out.version = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
                  static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};

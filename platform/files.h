@@ -16,13 +16,18 @@ std::string program_folder();
 // others can write it. No trailing '/'.
 std::string system_folder();
 
+// No cap on a file's size, for files of the game's own making.
+inline constexpr int64_t kAnySize = INT64_MAX;
+
 // Whole-file byte access; all raise Error when the file cannot be used.
 // Only regular files are read: a folder or a pipe is an error, never a wait.
-std::string read_file_bytes(const std::string& path);
-// The same check for readers that take a descriptor: a regular file opened
+// A file of more than max_bytes is refused before a byte of it is read, with
+// the error of a file that cannot be opened.
+std::string read_file_bytes(const std::string& path, int64_t max_bytes = kAnySize);
+// The same checks for readers that take a descriptor: a regular file opened
 // for reading, the caller's to close. A folder, a pipe or a device, also one
 // reached through a link or "..", raises Error; it is never waited on or read.
-int open_regular_file(const std::string& path);
+int open_regular_file(const std::string& path, int64_t max_bytes = kAnySize);
 void write_file_bytes(const std::string& path, const std::string& bytes);
 
 // What the file system says of a file's contents: when any of these differs,

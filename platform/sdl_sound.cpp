@@ -21,6 +21,13 @@ namespace {
 
 constexpr int kEffectsChannel = 0;
 
+// The mixer reads a file it does not recognise whole into memory, and a huge
+// one brings it down. The game's sounds are some tens of kilobytes and its
+// tracks under a megabyte; junk up to these sizes is refused within a fraction
+// of a second.
+constexpr int64_t kMaxSoundBytes = int64_t{4} << 20;
+constexpr int64_t kMaxTrackBytes = int64_t{64} << 20;
+
 // The mixer and its decoders pull in some forty libraries, so they are opened
 // at the first sound rather than at start-up. They stay loaded to the end:
 // the device closes at exit through them.
@@ -113,9 +120,9 @@ class Audio {
     if (!ready()) return;
     Mix_Chunk* chunk = nullptr;
     try {
-      if (SDL_RWops* file = open_file(path)) chunk = mix_.load_wav_rw(file, 1);
+      if (SDL_RWops* file = open_file(path, kMaxSoundBytes)) chunk = mix_.load_wav_rw(file, 1);
     } catch (const Error&) {
-      // Not there, or not a regular file: the beep stands in.
+      // Not there, not a regular file, or too big: the beep stands in.
     }
     if (chunk == nullptr) chunk = beep_;
     // The old chunk may still be mixing until the channel is halted.
@@ -125,12 +132,13 @@ class Audio {
     if (chunk != nullptr) mix_.play_channel(kEffectsChannel, chunk, 0);
   }
 
-  // Raises Error when the track is not a regular file, leaving none open.
+  // Raises Error when the track is not a regular file or is too big, leaving
+  // none open.
   void open_music(const std::string& path) {
     if (!ready()) return;
     if (music_ != nullptr) mix_.free_music(music_);  // halts it if it plays
     music_ = nullptr;
-    if (SDL_RWops* file = open_file(path)) music_ = mix_.load_mus_rw(file, 1);
+    if (SDL_RWops* file = open_file(path, kMaxTrackBytes)) music_ = mix_.load_mus_rw(file, 1);
   }
   void play_music() {
     if (music_ != nullptr) mix_.play_music(music_, 0);
@@ -156,8 +164,8 @@ class Audio {
   // The mixer reads only a regular file, through the descriptor that was
   // checked: it would wait forever on a pipe and read a device without end.
   // The mixer closes it, loaded or not.
-  SDL_RWops* open_file(const std::string& path) {
-    const int fd = open_regular_file(path);
+  SDL_RWops* open_file(const std::string& path, int64_t max_bytes) {
+    const int fd = open_regular_file(path, max_bytes);
     FILE* file = ::fdopen(fd, "rb");
     if (file == nullptr) {
       ::close(fd);

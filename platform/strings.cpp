@@ -5,8 +5,8 @@
 
 namespace platform {
 
-void StringList::load_from_file(const std::string& path, Encoding encoding) {
-  std::string bytes = read_file_bytes(path);
+void StringList::load_from_file(const std::string& path, Encoding encoding, int64_t max_bytes) {
+  std::string bytes = read_file_bytes(path, max_bytes);
   lines.clear();
   split_lines(bytes, [&](std::string_view line) {
     lines.emplace_back(encoding == Encoding::Cp1251 ? cp1251_to_utf8(line) : std::string(line));

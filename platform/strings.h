@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace platform {
 
@@ -13,7 +16,8 @@ class StringList {
  public:
   std::vector<std::string> lines;
 
-  void load_from_file(const std::string& path, Encoding encoding = Encoding::Cp1251);
+  // A file of more than max_bytes is refused unread (read_file_bytes).
+  void load_from_file(const std::string& path, Encoding encoding = Encoding::Cp1251, int64_t max_bytes = kAnySize);
   void save_to_file(const std::string& path, Encoding encoding = Encoding::Cp1251) const;
 
   // The lines joined, each followed by CR LF, as the framework gives a list's text.

@@ -11,6 +11,15 @@
 
 Tinst* inst = nullptr;
 
+namespace {
+
+// The game's text is ten kilobytes. The memo lays out a long line in a time
+// that grows faster than its length (a second or two at this size), so a
+// larger file is refused unread, as an unreadable one is.
+constexpr int64_t kMaxTextBytes = int64_t{256} << 10;
+
+}  // namespace
+
 Tinst::Tinst() : ui::Window("inst", 949, 643) {
   top = add_title("Инструктаж к игре \"Тарвен 2\"");
   text = add<platform::Memo>("text", platform::Bounds{8, 24, 933, 562});
@@ -52,7 +61,7 @@ void Tinst::show_start_button(bool on) {
 
 bool Tinst::load_text() {
   try {
-    text->load_from_file(tarv->program_dir + "instruct.pf");
+    text->load_from_file(tarv->program_dir + "instruct.pf", kMaxTextBytes);
     return true;
   } catch (const std::exception& e) {
     // The player hears of it and still goes on to the game, with nothing to read.

@@ -146,9 +146,9 @@ void Memo::set_text(const std::string& text) {
 
 void Memo::append(const std::string& more) { set_text(text_ + more); }
 
-void Memo::load_from_file(const std::string& path) {
+void Memo::load_from_file(const std::string& path, int64_t max_bytes) {
   StringList lines;
-  lines.load_from_file(path);
+  lines.load_from_file(path, Encoding::Cp1251, max_bytes);
   std::string joined;
   for (size_t i = 0; i < lines.lines.size(); ++i) joined += (i ? "\r\n" : "") + lines.lines[i];
   set_text(joined);

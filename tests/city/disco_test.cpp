@@ -266,6 +266,43 @@ TEST_F(DiscoTest, ATrackThatIsNotARegularFileIsOneErrorOfTheStartAndTheCrossLead
   EXPECT_TRUE(pipe->untouched()) << "the pipe was opened";
 }
 
+// Files far bigger than any real list or track are refused unread (the list
+// over 32 MB, a track over 64 MB); junk up to the track's cap is read and
+// refused by the mixer quickly. Each is one error of the start.
+TEST_F(DiscoTest, AListOrTrackOverItsCapIsOneErrorOfTheStart) {
+  at_the_door();
+  use_the_games_player();
+  struct Row {
+    const char* name;
+    std::string track;  // empty: the list itself is over its cap
+    int64_t size;
+    std::string box;  // "%s": the path of the file
+  };
+  for (const Row& row : {
+           Row{"list over the cap", "", (int64_t{32} << 20) + 1, "Не удается открыть файл \"%s\". Файл больше 32 МБ."},
+           Row{"track over the cap", "big.wav", (int64_t{64} << 20) + 1,
+               "Не удается открыть файл \"%s\". Файл больше 64 МБ."},
+           Row{"huge track", "huge.wav", int64_t{64} << 30, "Не удается открыть файл \"%s\". Файл больше 64 МБ."},
+           Row{"zeros at the track's cap", "zeros.wav", int64_t{64} << 20, "Не удалось воспроизвести \"%s\""},
+       }) {
+    SCOPED_TRACE(row.name);
+    const std::string path = tarv->music_dir + (row.track.empty() ? "clublist.txt" : row.track);
+    if (!row.track.empty()) write_track_list(row.track);
+    fixture::sparse_file(path, row.size);
+    setka->show();
+    errors.clear();
+    const std::clock_t start = std::clock();
+    enter();
+    EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
+    std::string box = row.box;
+    box.replace(box.find("%s"), 2, path);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], box);
+    expect_failed_start_left_by_the_cross();
+    std::filesystem::remove(path);
+  }
+}
+
 // A track name of twenty megabytes: its box quotes the first hundred
 // characters of the path, and the start stays cheap.
 TEST_F(DiscoTest, AHugeTrackNameMakesAShortBox) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/class.h"
 #include "platform/application.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -270,7 +272,8 @@ TEST_P(LoaderHugeValueTest, TheBoxQuotesAHundredCharactersOfIt) {
   std::string quoted = "1";
   for (int i = 0; i < 99; ++i) quoted += "Ж";
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "\"" + quoted + "…\" не является целым числом.");
+  EXPECT_EQ(errors[0], "\"" + quoted + "…\" не является целым числом.\nФайл \"" +
+                           program_path(c.skill_pc ? "skill.pc" : "config.pc") + "\", ключ " + c.key + ".");
   EXPECT_LT(seconds, 5.0);
   struct rusage usage {};
   ASSERT_EQ(::getrusage(RUSAGE_SELF, &usage), 0);
@@ -284,6 +287,126 @@ const HugeValueCase kHugeValues[] = {
 
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderHugeValueTest, ::testing::ValuesIn(kHugeValues),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A data file emptied or cut short: each box says which file and which key,
+// after the conversion's own text.
+struct BadKeyCase {
+  const char* name;
+  std::function<std::string(const std::string& plain)> config_pc;  // the plain text as written; null: as it is
+  std::function<std::string(const std::string& plain)> skill_pc;
+  std::vector<std::string> boxes;  // "%s": the program folder
+};
+
+void PrintTo(const BadKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class LoaderBadKeyTest : public LoaderTest, public ::testing::WithParamInterface<BadKeyCase> {};
+
+std::string nothing(const std::string&) { return ""; }
+// Cut off right after the '=' of the key's line.
+std::function<std::string(const std::string&)> cut_after(const std::string& key) {
+  return [key](const std::string& plain) {
+    const size_t at = plain.find("\n" + key + "=");
+    EXPECT_NE(at, std::string::npos) << key;
+    return plain.substr(0, at + key.size() + 2);
+  };
+}
+
+TEST_P(LoaderBadKeyTest, TheBoxNamesTheFileAndTheKey) {
+  const BadKeyCase& c = GetParam();
+  start_after([&] {
+    if (c.config_pc)
+      platform::write_file_bytes(program_path("config.pc"), fixture::scrambled_file(c.config_pc(config.plain_text())));
+    if (c.skill_pc)
+      platform::write_file_bytes(program_path("skill.pc"),
+                                 fixture::scrambled_file(c.skill_pc(skill_config.plain_text())));
+  });
+  std::vector<std::string> wanted;
+  for (std::string box : c.boxes) wanted.push_back(box.replace(box.find("%s"), 2, program_path("")));
+  EXPECT_EQ(errors, wanted);
+}
+
+const BadKeyCase kBadKeys[] = {
+    {"EmptyConfigPc", nothing, nullptr, {"\"\" не является целым числом.\nФайл \"%sconfig.pc\", ключ Cppbar."}},
+    {"ConfigPcCutAfterMoney",
+     cut_after("Money"),
+     nullptr,
+     {"\"\" не является целым числом.\nФайл \"%sconfig.pc\", ключ Money."}},
+    {"ConfigPcCutAfterCar",
+     cut_after("Car"),
+     nullptr,
+     {"\"\" не является логическим значением.\nФайл \"%sconfig.pc\", ключ Car."}},
+    {"EmptySkillPc", nullptr, nothing, {"\"\" не является целым числом.\nФайл \"%sskill.pc\", ключ win32c."}},
+    {"SkillPcCutAfterFilec",
+     nullptr,
+     cut_after("filec"),
+     {"\"\" не является целым числом.\nФайл \"%sskill.pc\", ключ filec."}},
+    {"BothEmpty",
+     nothing,
+     nothing,
+     {"\"\" не является целым числом.\nФайл \"%sconfig.pc\", ключ Cppbar.",
+      "\"\" не является целым числом.\nФайл \"%sskill.pc\", ключ win32c."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loader, LoaderBadKeyTest, ::testing::ValuesIn(kBadKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A data file far bigger than any real one is refused before it is read, as
+// an unreadable one is: one box naming it, and no plain copy. One of sixteen
+// megabytes is still read (here zeros: no section, so the first key is missing).
+struct SizeCapCase {
+  const char* name;
+  const char* file;
+  int64_t size;
+  const char* box;  // "%s": the file's path
+};
+
+void PrintTo(const SizeCapCase& c, std::ostream* os) { *os << c.name; }
+
+class LoaderSizeCapTest : public LoaderTest, public ::testing::WithParamInterface<SizeCapCase> {};
+
+TEST_P(LoaderSizeCapTest, AFileOverTheCapIsOneBoxAndLeavesNoCopy) {
+  const SizeCapCase& c = GetParam();
+  const std::string path = program_path(c.file);
+  start_after([&] { fixture::sparse_file(path, c.size); });
+  std::string box = c.box;
+  box.replace(box.find("%s"), 2, path);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], box);
+  const bool config_pc = std::string(c.file) == "config.pc";
+  EXPECT_EQ(tarv->Money, config_pc ? 0u : static_cast<uint32_t>(std::stol(config.get("Money"))));
+  EXPECT_EQ(lines_after_header(), config_pc ? std::vector<std::string>{} : kClosingLines);
+  const bool read = c.size <= int64_t{16} << 20;
+  EXPECT_EQ(platform::file_exists(system_dir() + "/" + c.file), read) << "a plain copy only of a file read";
+}
+
+const SizeCapCase kSizeCaps[] = {
+    {"ConfigPcOverTheCap", "config.pc", (int64_t{16} << 20) + 1, "Не удается открыть файл \"%s\". Файл больше 16 МБ."},
+    {"SkillPcOverTheCap", "skill.pc", (int64_t{16} << 20) + 1, "Не удается открыть файл \"%s\". Файл больше 16 МБ."},
+    {"HugeConfigPc", "config.pc", int64_t{64} << 30, "Не удается открыть файл \"%s\". Файл больше 16 МБ."},
+    {"ConfigPcAtTheCap", "config.pc", int64_t{16} << 20, "\"\" не является целым числом.\nФайл \"%s\", ключ Cppbar."},
+    {"SkillPcAtTheCap", "skill.pc", int64_t{16} << 20, "\"\" не является целым числом.\nФайл \"%s\", ключ win32c."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loader, LoaderSizeCapTest, ::testing::ValuesIn(kSizeCaps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that takes no more: the box gives the system's reason. The file size
+// limit stands in for a full disk; the copy of config.pc is over it, the log
+// and everything else under it.
+TEST_F(LoaderTest, AFailedWriteOfTheCopySaysWhy) {
+  write_program_folder();
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit limited = before;
+  limited.rlim_cur = 1000;
+  auto* const old_handler = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  create_game_windows();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  ASSERT_GE(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Ошибка записи в файл \"" + system_dir() + "/config.pc\". File too large.");
+}
 
 // What another user, or an accident, may leave where the game reads and writes.
 struct PlantCase {
@@ -384,9 +507,9 @@ TEST_P(LoaderRefusedFolderTest, ShowsTheFileErrorAndWritesNothingThere) {
   start_after([] {});
   tarv->write_log("x");
 
-  // config.pc and skill.pc each stop at the folder.
-  ASSERT_EQ(errors.size(), 2u);
-  for (const std::string& error : errors) EXPECT_NE(error.find(dir), std::string::npos) << error;
+  // config.pc stops at the folder and says so; skill.pc stops there too, in silence.
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].find("Не удается использовать папку " + platform::quote(dir) + ". "), 0u) << errors[0];
   EXPECT_EQ(tarv->Money, 0u);
   struct stat after {};
   ASSERT_EQ(::stat(dir.c_str(), &after), 0);

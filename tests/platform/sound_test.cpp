@@ -2,12 +2,15 @@
 #include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <list>
@@ -22,6 +25,22 @@
 namespace {
 
 const std::string kSounds = std::string(TARVEN_BUILD_DIR) + "/data/sounds/";
+
+// A gigabyte more than the process holds now: reading a huge file whole then
+// fails as it would on a machine without the memory. Left alone under the
+// address sanitizer, whose shadow memory needs the whole address space.
+void limit_address_space() {
+#if !defined(__SANITIZE_ADDRESS__)
+  long pages = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+    std::fclose(statm);
+  }
+  const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
+  const struct rlimit cap = {limit, limit};
+  ::setrlimit(RLIMIT_AS, &cap);
+#endif
+}
 
 // The mixer the game opened, asked directly: the test process holds the same
 // library, so it sees the game's channel and music.
@@ -186,6 +205,72 @@ TEST_F(SdlPlayers, ASoundOrTrackThatIsNotARegularFileIsNeverRead) {
     EXPECT_FALSE(music.playing());
   }
   for (fixture::PlantedPipe& pipe : pipes) EXPECT_TRUE(pipe.untouched()) << pipe.path();
+}
+
+// The mixer reads a file it does not know whole: a sound over its cap (4 MB)
+// beeps and a track over its cap (64 MB) is refused, both unread.
+TEST_F(SdlPlayers, ASoundOrTrackOverItsCapIsNeverRead) {
+  fixture::TempDir dir;
+  const std::string sound = dir.path() + "/sound.wav";
+  const std::string track = dir.path() + "/track.wav";
+  fixture::sparse_file(sound, (int64_t{4} << 20) + 1);
+  fixture::sparse_file(track, (int64_t{64} << 20) + 1);
+  platform::sdl_sound().play(kSounds + "mes.wav");
+  platform::sdl_sound().play(sound);
+  EXPECT_EQ(mixer.playing(Mixer::kEffects), 1);
+  EXPECT_EQ(mixer.playing_samples().size(), mixer.bytes_for_ms(120)) << "the beep";
+
+  platform::MusicPlayer& music = platform::sdl_music();
+  music.open(kSounds + "mes.wav");
+  try {
+    music.open(track);
+    ADD_FAILURE() << "opened";
+  } catch (const platform::Error& e) {
+    EXPECT_EQ(std::string(e.what()), "Не удается открыть файл \"" + track + "\". Файл больше 64 МБ");
+  }
+  music.play();
+  EXPECT_FALSE(music.playing());
+}
+
+// Junk up to the caps is read, refused by the mixer, and costs little.
+TEST_F(SdlPlayers, JunkAtTheCapsIsRefusedQuickly) {
+  fixture::TempDir dir;
+  const std::string sound = dir.path() + "/sound.wav";
+  const std::string track = dir.path() + "/track.wav";
+  fixture::sparse_file(sound, int64_t{4} << 20);
+  fixture::sparse_file(track, int64_t{64} << 20);
+  const std::clock_t start = std::clock();
+  platform::sdl_sound().play(sound);
+  EXPECT_EQ(mixer.playing_samples().size(), mixer.bytes_for_ms(120)) << "the beep";
+  platform::MusicPlayer& music = platform::sdl_music();
+  music.open(track);
+  music.play();
+  EXPECT_FALSE(music.playing());
+  EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
+}
+
+// A sound and a track far bigger than memory, in a child whose address space
+// is limited: without the caps the mixer would try to read them whole and die.
+TEST(SdlPlayersDeathTest, AHugeSoundOrTrackLeavesTheGameRunning) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  fixture::TempDir dir;
+  const std::string huge = dir.path() + "/huge.wav";
+  fixture::sparse_file(huge, int64_t{64} << 30);
+  EXPECT_EXIT(
+      {
+        limit_address_space();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform::SdlPlayers players = platform::sdl_players({});
+        players.sound->play(huge);
+        try {
+          players.music->open(huge);
+        } catch (const platform::Error& e) {
+          std::fputs(e.what(), stderr);
+          std::_Exit(0);
+        }
+        std::_Exit(1);
+      },
+      ::testing::ExitedWithCode(0), "Файл больше 64 МБ");
 }
 
 TEST(SdlLibraries, WithoutThemEverySoundIsSilentAndNothingFails) {

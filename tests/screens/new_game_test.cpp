@@ -197,6 +197,31 @@ TEST_F(InstructionsTest, AltEnterShowsTheWholeTextAndTheStartButtonAtOnce) {
   EXPECT_EQ(inst->text->text(), full_text);
 }
 
+// A text far bigger than the game's is refused unread, as an unreadable one
+// is: its box names the file, and nothing is typed or shown.
+TEST_F(InstructionsTest, ATextOverItsCapIsOneBoxNamingTheFile) {
+  const std::string path = program_path("instruct.pf");
+  const std::string box = "Не удается открыть файл \"" + path + "\". Файл больше 256 КБ.";
+  std::string at_the_cap;
+  for (int i = 0; i < 4096; ++i) at_the_cap += std::string(62, 'x') + "\r\n";  // lines lay out quickly
+  ASSERT_EQ(at_the_cap.size(), 256u << 10);
+  platform::write_file_bytes(path, at_the_cap);
+  click(*init->next);
+  EXPECT_TRUE(errors.empty()) << "a text at the cap is read";
+  clock.advance(50);
+  EXPECT_EQ(inst->text->text(), "x");
+  click(*inst->back);
+  fixture::sparse_file(path, (int64_t{256} << 10) + 1);
+  click(*init->next);
+  EXPECT_EQ(errors, std::vector<std::string>{box});
+  const std::string shown = inst->text->text();
+  clock.advance(500);
+  EXPECT_EQ(inst->text->text(), shown) << "nothing typed";
+  key_down(*inst, platform::kKeyReturn, true);
+  for (const std::string& error : errors) EXPECT_EQ(error, box);
+  EXPECT_EQ(inst->text->text(), shown);
+}
+
 TEST_F(InstructionsTest, BackThenNextRetypesFromTheBeginning) {
   click(*init->next);
   key_down(*inst, platform::kKeyReturn, true);

@@ -1,5 +1,8 @@
 #include "tests/support/game_fixture.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,6 +16,13 @@
 namespace fs = std::filesystem;
 
 namespace fixture {
+
+void sparse_file(const std::string& path, int64_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0) << path;
+  EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0) << path;
+  ::close(fd);
+}
 
 TempDir::TempDir() {
   std::string pattern = (fs::temp_directory_path() / "tarven-test-XXXXXX").string();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -24,6 +25,10 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// A file of `size` zero bytes that takes no room on disk and no time to
+// write, for files over a reader's size cap.
+void sparse_file(const std::string& path, int64_t size);
 
 // A data file as ordered key=value pairs of one section that a test changes
 // or drops before the game is built. Starts as the game's own plain source.
