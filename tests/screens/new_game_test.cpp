@@ -214,6 +214,7 @@ TEST_F(InstructionsTest, ATextOverItsCapIsOneBoxNamingTheFile) {
   fixture::sparse_file(path, (int64_t{256} << 10) + 1);
   click(*init->next);
   EXPECT_EQ(errors, std::vector<std::string>{box});
+  EXPECT_FALSE(start_button_hidden()) << "the game can still start";
   const std::string shown = inst->text->text();
   clock.advance(500);
   EXPECT_EQ(inst->text->text(), shown) << "nothing typed";
