@@ -102,7 +102,8 @@ std::string read_all(const Fd& fd, const std::string& path, int64_t max_bytes = 
 
 // Whole-second file systems keep times in steps of up to two seconds, and the
 // kernel's own clock for file times moves in ticks: a version seen from this
-// far on cannot be taken again by a later write.
+// far on cannot be taken again by a later write. A writer that sets the time
+// back still stamps the change time with its own moment.
 constexpr int64_t kSettleSeconds = 3;
 
 bool settled(const FileVersion& v) {
@@ -131,8 +132,10 @@ FileRead read_file_unless(const std::string& path, const FileVersion* known) {
   struct stat st {};
   Fd fd = open_checked(path, st, kAnySize);
   FileRead out;
-  out.version = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
-                 static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+  out.version = {static_cast<uint64_t>(st.st_dev),         static_cast<uint64_t>(st.st_ino),
+                 static_cast<int64_t>(st.st_size),         static_cast<int64_t>(st.st_mtim.tv_sec),
+                 static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<int64_t>(st.st_ctim.tv_sec),
+                 static_cast<int64_t>(st.st_ctim.tv_nsec)};
   if (known && *known == out.version) return out;
   out.bytes = read_all(fd, path);
   out.read = true;

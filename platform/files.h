@@ -31,13 +31,17 @@ int open_regular_file(const std::string& path, int64_t max_bytes = kAnySize);
 void write_file_bytes(const std::string& path, const std::string& bytes);
 
 // What the file system says of a file's contents: when any of these differs,
-// the contents may differ.
+// the contents may differ. The modification time can be set back by anyone
+// who writes the file, and a freed inode number is soon given to a new file;
+// the change time is the kernel's own, set at every change, and cannot.
 struct FileVersion {
   uint64_t device = 0;
   uint64_t inode = 0;
   int64_t size = -1;
   int64_t modified_sec = 0;
   int64_t modified_nsec = 0;
+  int64_t changed_sec = 0;
+  int64_t changed_nsec = 0;
   friend bool operator==(const FileVersion&, const FileVersion&) = default;
 };
 

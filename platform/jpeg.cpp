@@ -13,12 +13,15 @@
 namespace platform {
 namespace {
 
-// Larger pictures than any the game draws are refused as soon as the header
-// names their size, before the decoder takes any memory for them.
-constexpr unsigned long kMaxPixels = 64UL * 1024 * 1024;
-// What the decoder may hold besides our output: a progressive picture keeps
-// all its coefficients, so a header that needs more is refused, not obeyed.
-constexpr long kMaxDecoderMemory = 256L * 1024 * 1024;
+// Larger pictures than any window of the game could show are refused as soon
+// as the header names their size, before the decoder takes any memory for them.
+// Within it, the coefficients a progressive picture keeps take at most 96 MB.
+constexpr JDIMENSION kMaxSide = 4096;
+// Each scan of a progressive picture is a pass over all of its coefficients,
+// and nothing in the format bounds their number: a small file that repeats
+// one scan thousands of times would hold the game for minutes. Encoders make
+// about ten.
+constexpr int kMaxScans = 100;
 // A checked picture is decoded when first drawn, unless its pixels or the
 // checker's coefficients would take more than this: then it is decoded at
 // once, so that a shortage of memory still shows at the load.
@@ -32,11 +35,27 @@ struct ErrorManager {
 struct Decoder {
   jpeg_decompress_struct info{};
   ErrorManager errors{};
+  jpeg_progress_mgr progress{};
 };
 
 void on_error(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
 
-void on_message(j_common_ptr) {}
+void on_output(j_common_ptr) {}
+
+// The library goes on after a warning. Data that ends before the picture is
+// complete, at the end of the file or at a marker, is an error here: the
+// decoder would make up the rest, grey, and a header claiming a huge picture
+// would cost all of its memory for nothing.
+void on_message(j_common_ptr info, int level) {
+  if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER)) on_error(info);
+}
+
+void on_progress(j_common_ptr info) {
+  if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
+    info->err->msg_code = JERR_BAD_PROGRESSION;
+    on_error(info);
+  }
+}
 
 // The library's own steps run in frames that create no C++ object, so a
 // jump out of them skips no destructor and leaves no local undefined.
@@ -82,9 +101,11 @@ bool read_rows(Decoder& d, unsigned char* rgb, size_t stride) {
 void open(Decoder& d) {
   d.info.err = jpeg_std_error(&d.errors.base);
   d.errors.base.error_exit = on_error;
-  d.errors.base.output_message = on_message;
+  d.errors.base.output_message = on_output;
+  d.errors.base.emit_message = on_message;
   jpeg_create_decompress(&d.info);
-  d.info.mem->max_memory_to_use = kMaxDecoderMemory;
+  d.progress.progress_monitor = on_progress;
+  d.info.progress = &d.progress;
 }
 
 // Up to the first row: the header, the size, the decoder's set-up and its
@@ -92,8 +113,7 @@ void open(Decoder& d) {
 DecodedJpeg begin(Decoder& d, const std::string& bytes, const std::string& file) {
   open(d);
   if (!read_header(d, bytes)) fail(d, d.errors.base.msg_code, file);
-  if (static_cast<unsigned long>(d.info.image_width) * d.info.image_height > kMaxPixels)
-    fail(d, JERR_IMAGE_TOO_BIG, file);
+  if (d.info.image_width > kMaxSide || d.info.image_height > kMaxSide) fail(d, JERR_IMAGE_TOO_BIG, file);
   if (!start(d)) fail(d, d.errors.base.msg_code, file);
   DecodedJpeg out;
   out.width = static_cast<int>(d.info.output_width);

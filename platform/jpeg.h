@@ -15,7 +15,10 @@ struct DecodedJpeg {
 
 // Decodes with libjpeg-turbo; a rejected file raises Error "JPEG error #<code>"
 // with the library's own message code, followed by the file's name, as the
-// framework's other picture errors name theirs. Warnings are ignored.
+// framework's other picture errors name theirs. Warnings are ignored, but for
+// data that ends before the picture is complete, which is an error, with the
+// code of its warning. A picture
+// of more than 4096 pixels a side or of more than 100 scans is refused.
 DecodedJpeg decode_jpeg(const std::string& bytes, const std::string& file);
 
 // Runs every step of decode_jpeg that can fail, with the same errors in the

@@ -83,8 +83,8 @@ int shown_position(const ProgressBar& bar);
 void focus_in(Control& control);
 // The lines the list's widget shows selected, in order.
 std::vector<int> shown_selection(const ListBox& list);
-// The colour the gauge's widget draws at a point of it.
-Color shown_color(const Gauge& gauge, int x, int y);
+// The colour the control's widget draws at a point of it, painted afresh.
+Color shown_color(const Control& control, int x, int y);
 bool frameless(const Form& form);
 // True when the point of the window is part of its shape (every point of an unshaped window).
 bool shape_covers(const Form& form, int x, int y);

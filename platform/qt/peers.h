@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/form.h"
@@ -48,7 +49,9 @@ struct Image::Picture {
 // The picture of a .jpg, .jpeg or .bmp file, by its extension; raises Error
 // when the file cannot be read or decoded, at the load itself: a JPEG is
 // checked through, only its pixels wait. An unchanged file is checked once.
-Image::Picture load_picture(const std::string& path);
+// A broken file raises once for each version of it; later loads of that
+// version give nothing, and the image keeps what it shows.
+std::optional<Image::Picture> load_picture(const std::string& path);
 
 class FormWidget : public QWidget {
  public:

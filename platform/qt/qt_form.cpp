@@ -230,9 +230,10 @@ Image::Image(Form& owner, std::string name, Bounds bounds) : Control(owner, std:
 Image::~Image() = default;
 
 void Image::load(const std::string& path) {
-  Picture loaded = load_picture(path);
+  std::optional<Picture> loaded = load_picture(path);
+  if (!loaded) return;  // a broken file already reported
   if (!picture_) picture_ = std::make_unique<Picture>();
-  *picture_ = std::move(loaded);
+  *picture_ = std::move(*loaded);
   file_ = path;
   refresh();
 }

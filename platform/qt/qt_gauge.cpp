@@ -5,7 +5,6 @@
 #include "platform/controls.h"
 #include "platform/qt/peers.h"
 #include "platform/qt/widgets.h"
-#include "platform/testing.h"
 
 namespace platform {
 namespace {
@@ -78,14 +77,3 @@ void Gauge::refresh() {
 }
 
 }  // namespace platform
-
-namespace platform::testing {
-
-Color shown_color(const Gauge& gauge, int x, int y) {
-  QWidget* w = gauge.peer()->widget.data();
-  if (!w) return clBlack;
-  const QColor c = w->grab().toImage().pixelColor(x, y);
-  return static_cast<Color>(c.red() | c.green() << 8 | c.blue() << 16);
-}
-
-}  // namespace platform::testing

@@ -2,8 +2,13 @@
 // and only a file that changed since it was last read is read and checked
 // again. A JPEG keeps its few compressed bytes until its pixels are first
 // needed; they are decoded then, once, and shared by every load of that version.
+// A broken file is reported once for each version of it: a button reloads its
+// pictures at every move of the pointer, and one box is enough.
 #include <QFileInfo>
 #include <QImage>
+#include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -19,7 +24,8 @@ namespace platform {
 class PictureData {
  public:
   explicit PictureData(QImage image) : width_(image.width()), height_(image.height()), image_(std::move(image)) {}
-  // A checked JPEG; decoding these very bytes again cannot fail.
+  // A checked JPEG: decoding these very bytes again finds no fault in them,
+  // though the memory for the pixels may still run short.
   PictureData(std::string path, std::string jpeg, int width, int height)
       : width_(width), height_(height), path_(std::move(path)), jpeg_(std::move(jpeg)) {}
 
@@ -47,18 +53,21 @@ QImage adopt(DecodedJpeg&& jpeg) {
 
 struct Known {
   FileVersion version;
-  std::shared_ptr<PictureData> picture;
+  std::shared_ptr<PictureData> picture;  // null: this version is broken, and was reported
+  bool settled = false;
+  size_t broken_bytes = 0;  // a broken version's hash: an unsettled one may change behind it
 };
 
-// One entry per file name, the version last read. Only settled versions are
-// kept: a file written a moment ago is read at every load until its time has
-// settled.
+// One entry per file name, the version last read. Only a settled version is
+// taken as read: a file written a moment ago is read at every load until its
+// time has settled.
 std::unordered_map<std::string, Known>& known_files() {
   static std::unordered_map<std::string, Known> files;
   return files;
 }
 
-std::shared_ptr<PictureData> check(const std::string& path, bool jpeg, std::string&& bytes) {
+// Takes the bytes only when they make a picture.
+std::shared_ptr<PictureData> check(const std::string& path, bool jpeg, std::string& bytes) {
   if (jpeg) {
     DecodedJpeg checked = check_jpeg(bytes, path);
     if (checked.rgb) return std::make_shared<PictureData>(adopt(std::move(checked)));
@@ -72,10 +81,17 @@ std::shared_ptr<PictureData> check(const std::string& path, bool jpeg, std::stri
 
 }  // namespace
 
+// Called from paint handlers: a failure here would end the game. Should the
+// memory for the pixels run short, nothing new is drawn, and the next paint
+// tries again.
 const QImage& PictureData::pixels() {
   if (!jpeg_.empty()) {
-    image_ = adopt(decode_jpeg(jpeg_, path_));
-    std::string().swap(jpeg_);
+    try {
+      image_ = adopt(decode_jpeg(jpeg_, path_));
+      std::string().swap(jpeg_);
+    } catch (const std::exception&) {
+      image_ = QImage();
+    }
   }
   return image_;
 }
@@ -84,26 +100,40 @@ int Image::Picture::width() const { return data->width(); }
 int Image::Picture::height() const { return data->height(); }
 const QImage& Image::Picture::pixels() const { return data->pixels(); }
 
-Image::Picture load_picture(const std::string& path) {
+std::optional<Image::Picture> load_picture(const std::string& path) {
   const std::string ext = lower(QFileInfo(QString::fromStdString(path)).suffix().toStdString());
   const bool jpeg = ext == "jpg" || ext == "jpeg";
   if (!jpeg && ext != "bmp") throw Error("Неизвестное расширение файла рисунка (." + ext + ")");
   auto& files = known_files();
   const auto known = files.find(path);
+  const Known* before = known == files.end() ? nullptr : &known->second;
+  FileRead file;
   try {
-    FileRead file = read_file_unless(path, known == files.end() ? nullptr : &known->second.version);
-    if (!file.read) return {known->second.picture};
-    std::shared_ptr<PictureData> picture = check(path, jpeg, std::move(file.bytes));
-    if (file.settled)
-      files.insert_or_assign(path, Known{file.version, picture});
-    else if (known != files.end())
-      files.erase(known);
-    return {picture};
+    file = read_file_unless(path, before && before->settled ? &before->version : nullptr);
   } catch (...) {
-    // A file that cannot be used now is looked at afresh next time.
+    // A file that cannot be opened now is looked at afresh next time.
     files.erase(path);
     throw;
   }
+  if (!file.read) {
+    if (!before->picture) return std::nullopt;
+    return Image::Picture{before->picture};
+  }
+  std::shared_ptr<PictureData> picture;
+  try {
+    picture = check(path, jpeg, file.bytes);
+  } catch (const Error&) {
+    const size_t hash = std::hash<std::string>{}(file.bytes);
+    const bool reported = before && !before->picture && before->version == file.version && before->broken_bytes == hash;
+    files.insert_or_assign(path, Known{file.version, nullptr, file.settled, hash});
+    if (reported) return std::nullopt;
+    throw;
+  } catch (...) {
+    files.erase(path);
+    throw;
+  }
+  files.insert_or_assign(path, Known{file.version, picture, file.settled});
+  return Image::Picture{picture};
 }
 
 }  // namespace platform

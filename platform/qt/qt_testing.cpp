@@ -319,6 +319,13 @@ std::vector<int> shown_selection(const ListBox& list) {
   return rows;
 }
 
+Color shown_color(const Control& control, int x, int y) {
+  QWidget* w = control.peer()->widget.data();
+  if (!w) return clBlack;
+  const QColor c = w->grab().toImage().pixelColor(x, y);
+  return static_cast<Color>(c.red() | c.green() << 8 | c.blue() << 16);
+}
+
 bool frameless(const Form& form) { return form.peer()->widget->windowFlags() & Qt::FramelessWindowHint; }
 
 bool shape_covers(const Form& form, int x, int y) {

@@ -107,19 +107,20 @@ TEST_F(ImageTest, ATruncatedJpegRaisesAndKeepsThePicture) {
   EXPECT_TRUE(is_jpeg_error(message, path)) << message;
 }
 
-TEST_F(ImageTest, AHeaderClaimingAHugePictureIsRefusedBeforeTheDecoderTakesTheMemory) {
+TEST_F(ImageTest, AHeaderClaimingAHugePictureIsRefusedAtTheLoad) {
   struct Case {
     int width;
     int height;
     int code;
   };
-  // Far beyond the size limit; then within it, but its coefficients alone
-  // would need more memory than the decoder may take.
-  for (const Case& c : {Case{65500, 65500, JERR_IMAGE_TOO_BIG}, Case{8192, 8192, JERR_NO_BACKING_STORE}}) {
+  // Past 4096 a side, refused at the header; at 4096 the header passes, and
+  // the file's next fault, its missing tables, is the one reported.
+  for (const Case& c : {Case{4097, 16, JERR_IMAGE_TOO_BIG}, Case{16, 4097, JERR_IMAGE_TOO_BIG},
+                        Case{65500, 65500, JERR_IMAGE_TOO_BIG}, Case{4096, 4096, JERR_NO_QUANT_TABLE}}) {
     const std::string path = program_path("huge.jpg");
     platform::write_file_bytes(path, progressive_header(c.width, c.height));
     EXPECT_EQ(load_fails_keeping_picture(path), "JPEG error #" + std::to_string(c.code) + " в файле \"" + path + "\"")
-        << c.width;
+        << c.width << "x" << c.height;
   }
 }
 

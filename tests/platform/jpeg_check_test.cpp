@@ -4,6 +4,8 @@
 // and the pixels are those of the file as it was loaded.
 #include <gtest/gtest.h>
 #include <jerror.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/jpeg.h"
+#include "platform/testing.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -77,6 +80,17 @@ std::string before_the_end(const std::string& jpeg, const std::string& extra) {
 constexpr unsigned char kFrame = 0xC0;        // a baseline frame header
 constexpr unsigned char kProgressive = 0xC2;  // a progressive one
 constexpr unsigned char kScan = 0xDA;         // a scan header
+
+// The same file with a frame header that claims another size: the data
+// then ends long before the picture does.
+std::string claiming(std::string jpeg, unsigned char frame_kind, int width, int height) {
+  const size_t at = jpeg.find(segment(jpeg, frame_kind)) + 5;  // after marker, length and precision
+  jpeg[at] = static_cast<char>(height >> 8);
+  jpeg[at + 1] = static_cast<char>(height & 0xFF);
+  jpeg[at + 2] = static_cast<char>(width >> 8);
+  jpeg[at + 3] = static_cast<char>(width & 0xFF);
+  return jpeg;
+}
 
 class JpegCheckTest : public fixture::GameTest {
  protected:
@@ -154,6 +168,14 @@ TEST_F(JpegCheckTest, EveryErrorOfTheFullDecodingIsRaisedByTheLoad) {
        before_the_end(progressive, segment(progressive, kProgressive)), JERR_SOF_DUPLICATE},
       // Seen when the decoder sets itself up for the colours it makes.
       {"four colour components", make_jpeg(16, 16, JCS_CMYK, 4, false), JERR_CONVERSION_NOTIMPL},
+      // Data that ends before the picture does: one scan, decoded later or
+      // at once for its size, and several scans.
+      {"a one-scan file cut short", menu.substr(0, menu.size() / 2), JWRN_JPEG_EOF},
+      {"several scans cut short", progressive.substr(0, progressive.size() / 2), JWRN_JPEG_EOF},
+      {"a small one-scan file claiming 640 x 480", claiming(menu, kFrame, 640, 480), JWRN_HIT_MARKER},
+      {"a small one-scan file claiming 4000 x 4000", claiming(menu, kFrame, 4000, 4000), JWRN_HIT_MARKER},
+      {"a small file of several scans claiming 4000 x 4000", claiming(progressive, kProgressive, 4000, 4000),
+       JWRN_HIT_MARKER},
   };
   const std::string good = write("good.jpg", menu);
   for (const Case& c : cases) {
@@ -176,6 +198,67 @@ TEST_F(JpegCheckTest, EveryErrorOfTheFullDecodingIsRaisedByTheLoad) {
     EXPECT_EQ(image->file(), good);
     EXPECT_EQ(shown(*image), decoded(menu));
   }
+}
+
+// A progressive file whose first scan, of the colours' mean values, comes
+// again and again after the last: each scan is a pass over the whole picture,
+// so their number is bounded, at 100.
+TEST_F(JpegCheckTest, AFileOfMoreThanAHundredScansIsRefused) {
+  const std::string progressive = make_jpeg(67, 45, JCS_RGB, 3, true);
+  const size_t first = progressive.find("\xFF\xDA");
+  const std::string scan = progressive.substr(first, progressive.find("\xFF\xDA", first + 1) - first);
+  int scans = 0;
+  for (size_t at = progressive.find("\xFF\xDA"); at != std::string::npos; at = progressive.find("\xFF\xDA", at + 1))
+    ++scans;
+  auto with_scans = [&](int count) {
+    std::string repeated;
+    for (int i = scans; i < count; ++i) repeated += scan;
+    return before_the_end(progressive, repeated);
+  };
+  const std::string good = write("good.jpg", progressive);
+  image->load(write("a hundred.jpg", with_scans(100)));
+  EXPECT_EQ(image->picture_width(), 67);
+  image->load(good);
+  const std::string path = write("more.jpg", with_scans(101));
+  try {
+    image->load(path);
+    ADD_FAILURE() << "the load did not raise";
+  } catch (const platform::Error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "JPEG error #" + std::to_string(JERR_BAD_PROGRESSION) + " в файле \"" + path + "\"");
+  }
+  EXPECT_EQ(image->file(), good);
+}
+
+// The pixels of a checked picture are made at its first paint, and memory can
+// still run short then: the paint draws nothing new and the game goes on. The
+// child's address space is held to what it holds already, and a little more.
+using JpegCheckDeathTest = JpegCheckTest;
+
+void hold_to_what_is_held() {
+#if !defined(__SANITIZE_ADDRESS__)
+  long pages = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+    std::fclose(statm);
+  }
+  const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{4} << 20);
+  const struct rlimit cap = {limit, limit};
+  ::setrlimit(RLIMIT_AS, &cap);
+#endif
+}
+
+TEST_F(JpegCheckDeathTest, MemoryThatRunsShortAtTheFirstPaintDrawsNothing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto paint_short_of_memory = [this] {
+    // Pixels of nearly 16 MB, made at the first paint.
+    image->load(write("big.jpg", make_jpeg(2600, 2000, JCS_RGB, 3, false)));
+    form.show();
+    hold_to_what_is_held();
+    platform::testing::shown_color(*image, 1, 1);
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(paint_short_of_memory(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(JpegCheckTest, AFileChangedAfterTheLoadShowsOnlyAtTheNextLoad) {

@@ -1,6 +1,7 @@
-// A picture file is decoded once per version: its size, modification time and
-// inode. Every load still looks at the file, so a changed, removed or broken
-// file shows at the very load that follows the change.
+// A picture file is decoded once per version: its size, modification and
+// change times, inode and device. Every load still looks at the file, so a
+// changed, removed or broken file shows at the very load that follows the
+// change, and a broken one is reported once for each version of it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -51,10 +52,28 @@ ino_t inode(const std::string& path) {
   return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
+timespec changed(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? st.st_ctim : timespec{};
+}
+
 // Writes over the file's contents: the same inode.
 void write_in_place(const std::string& path, const std::string& bytes, timespec when) {
   platform::write_file_bytes(path, bytes);
   stamp(path, when);
+}
+
+// The same, with the modification time set back, as `touch -r` does: only the
+// change time, the kernel's own, tells. A kernel that keeps coarse change times
+// gives a new one at its next tick, so the write is done again until it has.
+void write_behind_the_same_time(const std::string& path, const std::string& bytes, timespec when) {
+  const timespec before = changed(path);
+  for (int tries = 0; tries < 1000000; ++tries) {
+    write_in_place(path, bytes, when);
+    const timespec after = changed(path);
+    if (after.tv_sec != before.tv_sec || after.tv_nsec != before.tv_nsec) return;
+  }
+  ADD_FAILURE() << "the change time stayed";
 }
 
 // A new file moved over the name: a new inode.
@@ -95,10 +114,9 @@ TEST_F(PictureCacheTest, EachChangeOfTheFileShowsAtTheNextLoad) {
   };
   const std::vector<Case> cases{
       {"none", kLongAgo, [](const std::string&) {}, kFirst, ""},
-      // The file's version is all that is looked at: contents changed behind
-      // an unchanged size, time and inode keep the decoded picture.
-      {"contents behind the same size, time and inode", kLongAgo,
-       [](const std::string& path) { write_in_place(path, grey_bmp(kSecond), kLongAgo); }, kFirst, ""},
+      // A new file in the old one's place often takes its freed inode.
+      {"contents behind the same size, modification time and inode", kLongAgo,
+       [](const std::string& path) { write_behind_the_same_time(path, grey_bmp(kSecond), kLongAgo); }, kSecond, ""},
       {"time, by a nanosecond", kLongAgo,
        [](const std::string& path) { write_in_place(path, grey_bmp(kSecond), later_by_a_nanosecond(kLongAgo)); },
        kSecond, ""},
@@ -232,6 +250,30 @@ TEST_F(MenuPictureTest, ABrokenJpegNamesItsFileAndKeepsThePicture) {
   const std::string code = shown.substr(prefix.size(), shown.size() - prefix.size() - suffix.size());
   EXPECT_EQ(code.find_first_not_of("0123456789"), std::string::npos) << shown;
   EXPECT_EQ(Form1->game->file(), program_path("data/buttons/menu_1.jpg"));
+}
+
+// Each move over a button loads its pictures again: a broken one is reported
+// at the first move only, until the file changes again. A file written a
+// moment ago is read at every move, and still reported once.
+TEST_F(MenuPictureTest, ABrokenPictureIsReportedOnceForEachVersion) {
+  const std::string junk = "this is a text file, not a picture\r\n";
+  std::string other = junk;
+  other[0] = 'T';  // the same size
+  for (const timespec when : {kLongAgo, now()}) {
+    SCOPED_TRACE(when.tv_sec == kLongAgo.tv_sec ? "settled" : "written a moment ago");
+    errors.clear();
+    write_in_place(over(), junk, when);
+    for (int move = 0; move < 3; ++move) {
+      platform::testing::mouse_move(*Form1->game);
+      platform::testing::mouse_move(*Form1);
+    }
+    EXPECT_EQ(errors.size(), 1u);
+    write_behind_the_same_time(over(), other, when);
+    platform::testing::mouse_move(*Form1->game);
+    platform::testing::mouse_move(*Form1);
+    EXPECT_EQ(errors.size(), 2u) << "a new version of it";
+    EXPECT_EQ(Form1->game->file(), program_path("data/buttons/menu_1.jpg"));
+  }
 }
 
 }  // namespace
