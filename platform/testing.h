@@ -50,11 +50,6 @@ void type_text(Control& control, const std::string& text);
 void retype(Control& edit, const std::string& text);
 // Puts text on the clipboard and presses Ctrl+V in the edit.
 void paste(Control& edit, const std::string& text);
-// A key as the platform delivers it: to the window that has the focus, where
-// the toolkit routes it on (to an open popup, nowhere if a modal window blocks it).
-void press_key_at_focus(uint16_t key);
-// True when the toolkit holds the window as its active one, the one keys go to.
-bool active(const Form& form);
 // The close request a window manager sends.
 void request_close(Form& form);
 // True when the widget is on screen (not just flagged visible by the game).

@@ -352,8 +352,12 @@ int Form::show_modal() {
   w->setWindowModality(Qt::ApplicationModal);
   modal_ = true;
   // A box that opens while a popup menu is up (the clock runs behind the
-  // main screen's icon menu) must not open under its grab: the menu would
-  // hand the focus back to the window beneath, and Enter would go nowhere.
+  // main screen's icon menu) must not open under its grab. Qt 6.4 already
+  // closes open popups when another window shows, and its X plugin carries
+  // out the activation that show() asks for once the window is mapped;
+  // closing the menu first and asking for the focus again below keep that so
+  // where the toolkit or the window manager does not. On Qt 6.4 no test can
+  // tell these two steps from their absence.
   for (int open = 0; open < 8 && QApplication::activePopupWidget(); ++open) QApplication::activePopupWidget()->close();
   show();
   // Ask for the focus again once the loop runs, after the window is mapped.

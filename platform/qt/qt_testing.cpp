@@ -20,7 +20,6 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QWheelEvent>
-#include <QWindow>
 #include <algorithm>
 
 #include "platform/controls.h"
@@ -72,15 +71,6 @@ void send_key(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& te
   QCoreApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, mods, text);
   QCoreApplication::sendEvent(w, &release);
-}
-
-template <class Target>
-void send_key_to(Target* target, int key) {
-  const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QCoreApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QCoreApplication::sendEvent(target, &release);
 }
 
 }  // namespace
@@ -203,14 +193,6 @@ void paste(Control& edit, const std::string& text) {
   QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
   QCoreApplication::sendEvent(edit.peer()->widget, &e);
 }
-
-void press_key_at_focus(uint16_t key) {
-  QWindow* focus = QGuiApplication::focusWindow();
-  if (!focus) return;
-  send_key_to(focus, qt_key(key));
-}
-
-bool active(const Form& form) { return QApplication::activeWindow() == form.peer()->widget.get(); }
 
 void request_close(Form& form) {
   QCloseEvent e;
