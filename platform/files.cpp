@@ -128,7 +128,7 @@ std::string read_file_bytes(const std::string& path, int64_t max_bytes) {
   return read_all(fd, path, max_bytes);
 }
 
-FileRead read_file_unless(const std::string& path, const FileVersion* known) {
+FileRead read_file_unless(const std::string& path, const FileVersion* known, int64_t max_bytes) {
   struct stat st {};
   Fd fd = open_checked(path, st, kAnySize);
   FileRead out;
@@ -137,7 +137,11 @@ FileRead read_file_unless(const std::string& path, const FileVersion* known) {
                  static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<int64_t>(st.st_ctim.tv_sec),
                  static_cast<int64_t>(st.st_ctim.tv_nsec)};
   if (known && *known == out.version) return out;
-  out.bytes = read_all(fd, path);
+  if (st.st_size > max_bytes) {
+    out.refused = open_failed(path, too_big(max_bytes));
+    return out;
+  }
+  out.bytes = read_all(fd, path, max_bytes);
   out.read = true;
   // Looked at once the bytes are in: a write after that reading is a later one.
   out.settled = settled(out.version);

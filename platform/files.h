@@ -56,11 +56,16 @@ struct FileRead {
   // keep its size, time and inode with other contents.
   bool settled = false;
   std::string bytes;
+  // Set, and nothing read, when the file is over the caller's cap: the
+  // version is still known, so the caller can tell this refusal from a
+  // later one.
+  std::string refused;
 };
 
 // Opens and checks the file as read_file_bytes does, with the same errors,
-// then reads it whole unless its version equals `known`.
-FileRead read_file_unless(const std::string& path, const FileVersion* known);
+// then reads it whole unless its version equals `known` or it is over
+// `max_bytes`. A file that grows past the cap while it is read raises.
+FileRead read_file_unless(const std::string& path, const FileVersion* known, int64_t max_bytes = kAnySize);
 
 // For the system folder: a new file only the player can read. A stale copy of
 // ours or a link at the name is removed first; links are never followed.

@@ -2,8 +2,9 @@
 // and only a file that changed since it was last read is read and checked
 // again. A JPEG keeps its few compressed bytes until its pixels are first
 // needed; they are decoded then, once, and shared by every load of that version.
-// A broken file is reported once for each version of it: a button reloads its
-// pictures at every move of the pointer, and one box is enough.
+// A broken file, or one over the size cap, is reported once for each version
+// of it: a button reloads its pictures at every move of the pointer, and one
+// box is enough.
 #include <QFileInfo>
 #include <QImage>
 #include <exception>
@@ -66,6 +67,10 @@ std::unordered_map<std::string, Known>& known_files() {
   return files;
 }
 
+// Far above any picture a window of ours can show: a 4096 x 4096 BMP of
+// 24-bit pixels is 48 MB. A bigger file is refused unread.
+constexpr int64_t kMaxPictureBytes = int64_t{64} << 20;
+
 // Takes the bytes only when they make a picture.
 std::shared_ptr<PictureData> check(const std::string& path, bool jpeg, std::string& bytes) {
   if (jpeg) {
@@ -109,18 +114,19 @@ std::optional<Image::Picture> load_picture(const std::string& path) {
   const Known* before = known == files.end() ? nullptr : &known->second;
   FileRead file;
   try {
-    file = read_file_unless(path, before && before->settled ? &before->version : nullptr);
+    file = read_file_unless(path, before && before->settled ? &before->version : nullptr, kMaxPictureBytes);
   } catch (...) {
     // A file that cannot be opened now is looked at afresh next time.
     files.erase(path);
     throw;
   }
-  if (!file.read) {
+  if (!file.read && file.refused.empty()) {
     if (!before->picture) return std::nullopt;
     return Image::Picture{before->picture};
   }
   std::shared_ptr<PictureData> picture;
   try {
+    if (!file.refused.empty()) throw Error(file.refused);
     picture = check(path, jpeg, file.bytes);
   } catch (const Error&) {
     const size_t hash = std::hash<std::string>{}(file.bytes);

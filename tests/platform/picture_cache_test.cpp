@@ -276,4 +276,34 @@ TEST_F(MenuPictureTest, ABrokenPictureIsReportedOnceForEachVersion) {
   }
 }
 
+// A picture file over 64 MB is refused by its size alone, before a byte of it
+// is read, and reported once for each version as a broken one is.
+TEST_F(MenuPictureTest, APictureOverItsCapIsRefusedUnread) {
+  const std::string refused = "Не удается открыть файл \"" + over() + "\". Файл больше 64 МБ.";
+  struct Case {
+    int64_t size;
+    std::string starts;  // what the box says, up to its end or its code
+  };
+  const std::vector<Case> cases{
+      {int64_t{64} << 20, "JPEG error #"},  // read, and found to be no picture
+      {(int64_t{64} << 20) + 1, refused},
+      {int64_t{64} << 30, refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    errors.clear();
+    fixture::sparse_file(over(), c.size);
+    for (int move = 0; move < 3; ++move) {
+      platform::testing::mouse_move(*Form1->game);
+      platform::testing::mouse_move(*Form1);
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    ASSERT_TRUE(errors[0].starts_with(c.starts)) << errors[0];
+    if (c.starts == refused) {
+      EXPECT_EQ(errors[0], refused);
+    }
+    EXPECT_EQ(Form1->game->file(), program_path("data/buttons/menu_1.jpg"));
+  }
+}
+
 }  // namespace
