@@ -74,11 +74,6 @@ void TForm1::FormCreate() {
   set_game_caption(kNewGame);
 }
 
-void TForm1::set_game_caption(const GameCaption& caption) {
-  gamel->set_caption(caption.text);
-  gamel->set_left(caption.left);
-}
-
 void TForm1::FormShow() {
   buttons_.reset();
   save->set_enabled(tarv->OnGame);

@@ -11,13 +11,9 @@ class TForm1 : public ui::Window {
   void FormCreate() override;
 
   // The game button's caption says whether a game is on; each has its own place.
-  struct GameCaption {
-    const char* text;
-    int left;
-  };
-  static constexpr GameCaption kNewGame{"Начать новую игру", 50};
-  static constexpr GameCaption kContinueGame{"Продолжить игру", 58};
-  void set_game_caption(const GameCaption& caption);
+  static constexpr ui::StateCaption kNewGame{"Начать новую игру", 50};
+  static constexpr ui::StateCaption kContinueGame{"Продолжить игру", 58};
+  void set_game_caption(const ui::StateCaption& caption) { ui::show_state(*gamel, caption); }
 
   platform::Label* top;
   platform::Label* exit;

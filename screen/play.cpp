@@ -184,11 +184,6 @@ void Tmenu::bind_buttons() {
   ico->on_click = [this] { pm.popup(1, 1); };
 }
 
-void Tmenu::set_work_caption(const WorkCaption& caption) {
-  workl->set_caption(caption.text);
-  workl->set_left(caption.left);
-}
-
 void Tmenu::FormCreate() {
   studyYear = 1;
   devt1On = true;

@@ -149,13 +149,9 @@ class Tmenu : public ui::Window {
   bool runs(const ClockTimer& t) const;
 
   // The work button's caption is the employment state; each has its own place.
-  struct WorkCaption {
-    const char* text;
-    int left;
-  };
-  static constexpr WorkCaption kJobless{"Работа", 640};
-  static constexpr WorkCaption kAtWork{"На работе...", 620};
-  void set_work_caption(const WorkCaption& caption);
+  static constexpr ui::StateCaption kJobless{"Работа", 640};
+  static constexpr ui::StateCaption kAtWork{"На работе...", 620};
+  void set_work_caption(const ui::StateCaption& caption) { ui::show_state(*workl, caption); }
 
   // Timer handlers.
   void ttimeTimer();

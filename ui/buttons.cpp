@@ -98,6 +98,11 @@ platform::Label* add_caption_at(platform::Form& form, const std::string& name, i
   return label;
 }
 
+void show_state(platform::Label& caption, const StateCaption& state) {
+  caption.set_caption(state.text);
+  caption.set_left(state.left);
+}
+
 }  // namespace ui
 
 namespace ui {

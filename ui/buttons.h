@@ -64,6 +64,14 @@ void place_caption(platform::Label& caption, int left, int top);
 platform::Label* add_caption_at(platform::Form& form, const std::string& name, int left, int top,
                                 const std::string& text, platform::Color color = platform::clBlack);
 
+// A caption that names a state, as a game that is on or a job that is held:
+// each state has its text and a left of its own.
+struct StateCaption {
+  const char* text;
+  int left;
+};
+void show_state(platform::Label& caption, const StateCaption& state);
+
 }  // namespace ui
 
 namespace ui {

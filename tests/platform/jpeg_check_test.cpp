@@ -4,10 +4,9 @@
 // and the pixels are those of the file as it was loaded.
 #include <gtest/gtest.h>
 #include <jerror.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -235,26 +234,13 @@ TEST_F(JpegCheckTest, AFileOfMoreThanAHundredScansIsRefused) {
 // child's address space is held to what it holds already, and a little more.
 using JpegCheckDeathTest = JpegCheckTest;
 
-void hold_to_what_is_held() {
-#if !defined(__SANITIZE_ADDRESS__)
-  long pages = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-    std::fclose(statm);
-  }
-  const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{4} << 20);
-  const struct rlimit cap = {limit, limit};
-  ::setrlimit(RLIMIT_AS, &cap);
-#endif
-}
-
 TEST_F(JpegCheckDeathTest, MemoryThatRunsShortAtTheFirstPaintDrawsNothing) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto paint_short_of_memory = [this] {
     // Pixels of nearly 16 MB, made at the first paint.
     image->load(write("big.jpg", make_jpeg(2600, 2000, JCS_RGB, 3, false)));
     form.show();
-    hold_to_what_is_held();
+    fixture::limit_address_space(int64_t{4} << 20);
     platform::testing::shown_color(*image, 1, 1);
     std::_Exit(0);
   };

@@ -2,9 +2,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -25,22 +23,6 @@
 namespace {
 
 const std::string kSounds = std::string(TARVEN_BUILD_DIR) + "/data/sounds/";
-
-// A gigabyte more than the process holds now: reading a huge file whole then
-// fails as it would on a machine without the memory. Left alone under the
-// address sanitizer, whose shadow memory needs the whole address space.
-void limit_address_space() {
-#if !defined(__SANITIZE_ADDRESS__)
-  long pages = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
-    std::fclose(statm);
-  }
-  const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
-  const struct rlimit cap = {limit, limit};
-  ::setrlimit(RLIMIT_AS, &cap);
-#endif
-}
 
 // The mixer the game opened, asked directly: the test process holds the same
 // library, so it sees the game's channel and music.
@@ -258,7 +240,7 @@ TEST(SdlPlayersDeathTest, AHugeSoundOrTrackLeavesTheGameRunning) {
   fixture::sparse_file(huge, int64_t{64} << 30);
   EXPECT_EXIT(
       {
-        limit_address_space();
+        fixture::limit_address_space(int64_t{1} << 30);  // a gigabyte more
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         platform::SdlPlayers players = platform::sdl_players({});
         players.sound->play(huge);

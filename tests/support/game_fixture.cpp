@@ -1,8 +1,10 @@
 #include "tests/support/game_fixture.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,6 +24,20 @@ void sparse_file(const std::string& path, int64_t size) {
   ASSERT_GE(fd, 0) << path;
   EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0) << path;
   ::close(fd);
+}
+
+void limit_address_space([[maybe_unused]] int64_t more) {
+#if !defined(__SANITIZE_ADDRESS__)
+  long pages = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+    std::fclose(statm);
+  }
+  const rlim_t limit =
+      static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + static_cast<rlim_t>(more);
+  const struct rlimit cap = {limit, limit};
+  ::setrlimit(RLIMIT_AS, &cap);
+#endif
 }
 
 TempDir::TempDir() {

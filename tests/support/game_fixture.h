@@ -30,6 +30,12 @@ class TempDir {
 // write, for files over a reader's size cap.
 void sparse_file(const std::string& path, int64_t size);
 
+// Holds the address space to what the process holds now and `more` bytes, so
+// that memory runs short in a child process as it would on a small machine.
+// Left alone under the address sanitizer, whose shadow memory needs the whole
+// address space.
+void limit_address_space(int64_t more);
+
 // A data file as ordered key=value pairs of one section that a test changes
 // or drops before the game is built. Starts as the game's own plain source.
 class ConfigMap {
