@@ -121,9 +121,10 @@ class Label : public Control {
 
 // A picture loaded by file extension: .jpg through libjpeg-turbo, .bmp through
 // the toolkit. A failed load raises Error and keeps the old picture. Every load
-// looks at the file on disk (size, modification time, inode), so a changed,
-// removed or broken file shows at once; an unchanged one is not decoded again,
-// and its loads share the pixels.
+// looks at the file on disk (size, modification and change times, inode and
+// device), so a changed, removed or broken file shows at once; an unchanged one
+// is not decoded again, and its loads share the pixels. A broken version is
+// reported at its first load only; later loads of it keep the old picture.
 class Image : public Control {
  public:
   Image(Form& owner, std::string name, Bounds bounds);
