@@ -9,12 +9,13 @@
 #include <ctime>
 
 #include "platform/error.h"
+#include "platform/reasons.h"
 #include "platform/text.h"
 
 namespace platform {
 namespace {
 
-std::string reason() { return std::strerror(errno); }
+std::string reason() { return system_reason(errno); }
 
 std::string open_failed(const std::string& path, const std::string& why) {
   return "Не удается открыть файл " + quote(path) + ". " + why;

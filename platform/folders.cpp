@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/reasons.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -52,7 +53,7 @@ std::string system_folder() {
   // game writes; such a folder is refused as it stands, never repaired.
   const std::string refused = "Не удается использовать папку " + quote(dir) + ". ";
   struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0) throw Error(refused + std::strerror(errno));
+  if (::stat(dir.c_str(), &st) != 0) throw Error(refused + system_reason(errno));
   if (!S_ISDIR(st.st_mode)) throw Error(refused + "Это не папка");
   if (st.st_uid != ::geteuid()) throw Error(refused + "Она принадлежит другому пользователю");
   if ((st.st_mode & 022) != 0) throw Error(refused + "В нее могут писать другие пользователи");

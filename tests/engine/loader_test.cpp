@@ -553,4 +553,57 @@ const RefusedCase kRefused[] = {
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderRefusedFolderTest, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A system folder the game cannot even reach: its box ends in the system's
+// reason, in Russian like the rest of it.
+struct UnreachableCase {
+  const char* name;
+  bool stops_root;                                              // permission bits do not stop root
+  std::function<std::string(const std::string& outside)> make;  // the path for TARVEN_SYSTEM_DIR
+  const char* why;
+};
+
+void PrintTo(const UnreachableCase& c, std::ostream* os) { *os << c.name; }
+
+class LoaderUnreachableFolderTest : public LoaderTest, public ::testing::WithParamInterface<UnreachableCase> {
+ protected:
+  fixture::TempDir outside;
+};
+
+TEST_P(LoaderUnreachableFolderTest, ShowsTheSystemsReasonInRussian) {
+  const UnreachableCase& c = GetParam();
+  if (!c.stops_root && ::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+  const std::string dir = c.make(outside.path());
+  setenv("TARVEN_SYSTEM_DIR", dir.c_str(), 1);
+
+  start_after([] {});
+
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Не удается использовать папку " + platform::quote(dir) + ". " + c.why + ".");
+  EXPECT_EQ(tarv->Money, 0u);
+}
+
+const UnreachableCase kUnreachable[] = {
+    // Listed but never entered: the test's own folder can still be removed.
+    {"InAFolderClosedToThePlayer", false,
+     [](const std::string& outside) { return folder_with_mode(outside + "/closed", 0600) + "/tarven2"; },
+     "Отказано в доступе"},
+    {"UnderARegularFile", true,
+     [](const std::string& outside) {
+       platform::write_file_bytes(outside + "/file", "not a folder\n");
+       return outside + "/file/tarven2";
+     },
+     "Это не каталог"},
+    {"ThroughALinkToItself", true,
+     [](const std::string& outside) {
+       EXPECT_EQ(::symlink("loop", (outside + "/loop").c_str()), 0);
+       return outside + "/loop/tarven2";
+     },
+     "Слишком много уровней символьных ссылок"},
+    {"NameTooLong", true, [](const std::string& outside) { return outside + "/" + std::string(300, 'a'); },
+     "Слишком длинное имя файла"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loader, LoaderUnreachableFolderTest, ::testing::ValuesIn(kUnreachable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -49,7 +49,13 @@ const ReaderCase kReaderCases[] = {
        return dir + "/link.wav";
      },
      true, ""},
-    {"Missing", [](const std::string& dir) { return dir + "/none.wav"; }, false, "No such file or directory"},
+    {"Missing", [](const std::string& dir) { return dir + "/none.wav"; }, false, "Нет такого файла или каталога"},
+    {"LinkToItself",
+     [](const std::string& dir) {
+       EXPECT_EQ(::symlink("loop.wav", (dir + "/loop.wav").c_str()), 0);
+       return dir + "/loop.wav";
+     },
+     false, "Слишком много уровней символьных ссылок"},
     {"Folder",
      [](const std::string& dir) {
        EXPECT_EQ(::mkdir((dir + "/dir.wav").c_str(), 0700), 0);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -286,17 +287,23 @@ TEST_F(InstructionsTest, TheWholeTextScrollsByWheelAndBarAndTakesNoTyping) {
 
 // A text file that can't be read is no dead end: after its box the way on is
 // open, over an empty memo.
-class UnreadableInstructionsTest : public InstructionsTest,
-                                   public ::testing::WithParamInterface<void (*)(const std::string&)> {};
+struct UnreadableCase {
+  const char* name;
+  void (*make)(const std::string& path);
+  const char* why;  // the end of its box
+};
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableInstructionsTest : public InstructionsTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(UnreadableInstructionsTest, GivesItsBoxThenTheStartButtonThatStartsTheGame) {
-  GetParam()(program_path("instruct.pf"));
+  const std::string path = program_path("instruct.pf");
+  GetParam().make(path);
   click(*init->next);
   EXPECT_TRUE(inst->visible());
   EXPECT_FALSE(init->visible());
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("Не удается открыть файл ", 0), 0u) << errors[0];
-  EXPECT_NE(errors[0].find("instruct.pf"), std::string::npos) << errors[0];
+  EXPECT_EQ(errors[0], "Не удается открыть файл " + platform::quote(path) + ". " + GetParam().why + ".");
   EXPECT_TRUE(start_button_shown());
   clock.advance(1000);
   EXPECT_EQ(inst->text->text(), "");
@@ -321,7 +328,7 @@ TEST_P(UnreadableInstructionsTest, GoneWhileTypingAltEnterGivesItsBoxThenTheStar
   click(*init->next);
   clock.advance(50);
   EXPECT_EQ(inst->text->text(), "Д");
-  GetParam()(program_path("instruct.pf"));
+  GetParam().make(program_path("instruct.pf"));
   key_down(*inst, platform::kKeyReturn, true);
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_TRUE(start_button_shown());
@@ -329,13 +336,18 @@ TEST_P(UnreadableInstructionsTest, GoneWhileTypingAltEnterGivesItsBoxThenTheStar
   EXPECT_EQ(inst->text->text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Instructions, UnreadableInstructionsTest,
-                         ::testing::Values([](const std::string& path) { std::filesystem::remove(path); },
-                                           [](const std::string& path) {
-                                             std::filesystem::remove(path);
-                                             std::filesystem::create_directory(path);
-                                           }),
-                         [](const auto& info) { return info.index == 0 ? "Missing" : "AFolderInItsPlace"; });
+const UnreadableCase kUnreadable[] = {
+    {"Missing", [](const std::string& path) { std::filesystem::remove(path); }, "Нет такого файла или каталога"},
+    {"AFolderInItsPlace",
+     [](const std::string& path) {
+       std::filesystem::remove(path);
+       std::filesystem::create_directory(path);
+     },
+     "Это не обычный файл"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Instructions, UnreadableInstructionsTest, ::testing::ValuesIn(kUnreadable),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ExitQuestionTest : public screens::ScreenTest {
  protected:

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Why a call into the system failed, for a box the player reads: the common
+// reasons in Russian whatever the process locale, the system's own text for
+// the rest. No full stop: the box adds it.
+std::string system_reason(int error);
+
+}  // namespace platform
