@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <exception>
+#include <new>
 
 #include "platform/error.h"
 #include "platform/services.h"
@@ -10,6 +11,9 @@ namespace platform {
 void guarded(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const std::bad_alloc&) {
+    // The library's own text is English and says nothing to a player.
+    app().show_error("Недостаточно памяти");
   } catch (const std::exception& e) {
     app().show_error(e.what());
   } catch (...) {

@@ -8,18 +8,20 @@ namespace platform {
 std::string system_reason(int error) {
   switch (error) {
     case ENOENT:
-      return "Нет такого файла или каталога";
+      return "Нет такого файла или папки";
     case EACCES:
     case EPERM:
       return "Отказано в доступе";
     case ENOSPC:
       return "Нет места на устройстве";
+    case EFBIG:
+      return "Файл слишком велик";
     case EROFS:
       return "Файловая система доступна только для чтения";
     case EISDIR:
-      return "Это каталог";
+      return "Это папка";
     case ENOTDIR:
-      return "Это не каталог";
+      return "Это не папка";
     case ELOOP:
       return "Слишком много уровней символьных ссылок";
     case EIO:

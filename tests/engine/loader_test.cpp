@@ -405,7 +405,7 @@ TEST_F(LoaderTest, AFailedWriteOfTheCopySaysWhy) {
   ::setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, old_handler);
   ASSERT_GE(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "Ошибка записи в файл \"" + system_dir() + "/config.pc\". File too large.");
+  EXPECT_EQ(errors[0], "Ошибка записи в файл \"" + system_dir() + "/config.pc\". Файл слишком велик.");
 }
 
 // What another user, or an accident, may leave where the game reads and writes.
@@ -592,7 +592,7 @@ const UnreachableCase kUnreachable[] = {
        platform::write_file_bytes(outside + "/file", "not a folder\n");
        return outside + "/file/tarven2";
      },
-     "Это не каталог"},
+     "Это не папка"},
     {"ThroughALinkToItself", true,
      [](const std::string& outside) {
        EXPECT_EQ(::symlink("loop", (outside + "/loop").c_str()), 0);

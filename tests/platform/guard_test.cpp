@@ -39,6 +39,7 @@ TEST_F(GuardTest, ErrorsStopTheHandlerAndShowInTheErrorBoxWithoutEscaping) {
   const std::vector<Case> cases = {
       {"platform::Error", [] { throw platform::Error("Файл не найден"); }, "Файл не найден."},
       {"std::exception", [] { throw std::runtime_error("bad thing"); }, "bad thing."},
+      {"std::bad_alloc", [] { throw std::bad_alloc(); }, "Недостаточно памяти."},
   };
   for (const auto& c : cases) {
     errors.clear();

@@ -49,7 +49,7 @@ const ReaderCase kReaderCases[] = {
        return dir + "/link.wav";
      },
      true, ""},
-    {"Missing", [](const std::string& dir) { return dir + "/none.wav"; }, false, "Нет такого файла или каталога"},
+    {"Missing", [](const std::string& dir) { return dir + "/none.wav"; }, false, "Нет такого файла или папки"},
     {"LinkToItself",
      [](const std::string& dir) {
        EXPECT_EQ(::symlink("loop.wav", (dir + "/loop.wav").c_str()), 0);

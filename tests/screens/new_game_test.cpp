@@ -337,7 +337,7 @@ TEST_P(UnreadableInstructionsTest, GoneWhileTypingAltEnterGivesItsBoxThenTheStar
 }
 
 const UnreadableCase kUnreadable[] = {
-    {"Missing", [](const std::string& path) { std::filesystem::remove(path); }, "Нет такого файла или каталога"},
+    {"Missing", [](const std::string& path) { std::filesystem::remove(path); }, "Нет такого файла или папки"},
     {"AFolderInItsPlace",
      [](const std::string& path) {
        std::filesystem::remove(path);
