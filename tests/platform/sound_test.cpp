@@ -14,6 +14,7 @@
 #include <iterator>
 #include <list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -324,8 +325,10 @@ TEST(SdlPlayersDeathTest, AHugeSoundOrTrackLeavesTheGameRunning) {
           players.music->open(huge);
         } catch (const platform::Error& e) {
           std::fputs(e.what(), stderr);
+          std::filesystem::remove_all(dir.path());
           std::_Exit(0);
         }
+        std::filesystem::remove_all(dir.path());
         std::_Exit(1);
       },
       ::testing::ExitedWithCode(0), "Файл больше 64 МБ");
@@ -335,6 +338,8 @@ struct BrokenRow {
   const char* name;
   std::string bytes;
 };
+
+void PrintTo(const BrokenRow& row, std::ostream* out) { *out << row.name; }
 
 class BrokenWavDeathTest : public ::testing::TestWithParam<BrokenRow> {};
 
