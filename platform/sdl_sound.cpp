@@ -3,12 +3,15 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -27,6 +30,99 @@ constexpr int kEffectsChannel = 0;
 // of a second.
 constexpr int64_t kMaxSoundBytes = int64_t{4} << 20;
 constexpr int64_t kMaxTrackBytes = int64_t{64} << 20;
+
+// The mixer trusts what a WAV says of itself. Its music reader divides by the
+// channels of every format chunk it meets, wherever in the file, and reads as
+// many loop points as a sample chunk claims, past the chunk's end. So a WAV is
+// handed over only when its header holds together; other formats are the
+// mixer's to tell.
+constexpr int kMaxWavChunks = 256;  // real files have a handful
+constexpr uint32_t kMaxWavChannels = 8;
+constexpr uint32_t kMaxWavRate = 384000;
+constexpr uint32_t kMaxWavBits = 64;
+
+uint32_t little_endian(const unsigned char* bytes, int size) {
+  uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[i];
+  return value;
+}
+
+bool read_at(int fd, int64_t at, unsigned char* out, size_t size) {
+  ssize_t got = 0;
+  do got = ::pread(fd, out, size, at);
+  while (got < 0 && errno == EINTR);
+  return got == static_cast<ssize_t>(size);
+}
+
+// Every field non-zero and in line with the others: a frame holds a sample of
+// every channel, each in whole bytes, and a second holds `rate` frames.
+bool format_holds(const unsigned char* f) {
+  const uint32_t channels = little_endian(f + 2, 2);
+  const uint32_t rate = little_endian(f + 4, 4);
+  const uint32_t byte_rate = little_endian(f + 8, 4);
+  const uint32_t block_align = little_endian(f + 12, 2);
+  const uint32_t bits = little_endian(f + 14, 2);
+  if (channels < 1 || channels > kMaxWavChannels || rate < 1 || rate > kMaxWavRate || bits < 1 || bits > kMaxWavBits)
+    return false;
+  return block_align == channels * ((bits + 7) / 8) && uint64_t{byte_rate} == uint64_t{rate} * block_align;
+}
+
+// The chunks as RIFF lays them out, padded to even sizes, the way SDL reads a
+// sound: each whole up to the first data chunk, with a sound format before it.
+bool riff_holds(int fd, int64_t size) {
+  bool format = false;
+  int64_t at = 12;
+  for (int n = 0; n < kMaxWavChunks && at + 8 <= size; ++n) {
+    unsigned char head[8];
+    if (!read_at(fd, at, head, sizeof head)) return false;
+    const int64_t length = little_endian(head + 4, 4);
+    if (at + 8 + length > size) return false;
+    if (std::memcmp(head, "data", 4) == 0) return format;
+    if (std::memcmp(head, "fmt ", 4) == 0) {
+      unsigned char f[16];
+      if (length < 16 || !read_at(fd, at + 8, f, sizeof f) || !format_holds(f)) return false;
+      format = true;
+    }
+    at += 8 + length + (length & 1);
+  }
+  return false;
+}
+
+// The chunks as the mixer's music reader steps through them, to the end of the
+// file and without the padding: every format chunk sound, every sample chunk
+// as long as its loops.
+bool music_reader_safe(int fd, int64_t size) {
+  int64_t at = 12;
+  for (int n = 0; at + 8 <= size; ++n) {
+    if (n == kMaxWavChunks) return false;
+    unsigned char head[8];
+    if (!read_at(fd, at, head, sizeof head)) return false;
+    const int64_t length = little_endian(head + 4, 4);
+    const bool whole = at + 8 + length <= size;
+    if (std::memcmp(head, "fmt ", 4) == 0) {
+      unsigned char f[16];
+      if (length < 16 || !whole || !read_at(fd, at + 8, f, sizeof f) || !format_holds(f)) return false;
+    } else if (std::memcmp(head, "smpl", 4) == 0) {
+      constexpr int64_t kHead = 36;
+      constexpr int64_t kLoop = 24;
+      unsigned char loops[4];
+      if (length < kHead || !whole || !read_at(fd, at + 8 + 28, loops, sizeof loops) ||
+          kHead + kLoop * little_endian(loops, 4) > length)
+        return false;
+    }
+    at += 8 + length;
+  }
+  return true;
+}
+
+// False for a WAV whose header does not hold together; anything else passes.
+bool wav_header_holds(int fd) {
+  struct stat st {};
+  unsigned char riff[12];
+  if (::fstat(fd, &st) != 0 || !read_at(fd, 0, riff, sizeof riff)) return true;
+  if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return true;
+  return riff_holds(fd, st.st_size) && music_reader_safe(fd, st.st_size);
+}
 
 // The mixer and its decoders pull in some forty libraries, so they are opened
 // at the first sound rather than at start-up. They stay loaded to the end:
@@ -163,10 +259,11 @@ class Audio {
 
   // The mixer reads only a regular file, through the descriptor that was
   // checked: it would wait forever on a pipe and read a device without end.
-  // The mixer closes it, loaded or not.
+  // The mixer closes it, loaded or not. A broken WAV never reaches it: null,
+  // as for a file it cannot read.
   SDL_RWops* open_file(const std::string& path, int64_t max_bytes) {
     const int fd = open_regular_file(path, max_bytes);
-    FILE* file = ::fdopen(fd, "rb");
+    FILE* file = wav_header_holds(fd) ? ::fdopen(fd, "rb") : nullptr;
     if (file == nullptr) {
       ::close(fd);
       return nullptr;

@@ -303,6 +303,35 @@ TEST_F(DiscoTest, AListOrTrackOverItsCapIsOneErrorOfTheStart) {
   }
 }
 
+// A WAV track whose format says it has no channels: the mixer's music reader
+// would divide by them. In a child, so that a crash fails the test.
+TEST_F(DiscoTest, ATrackWithNoChannelsIsOneErrorOfTheStart) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  at_the_door();
+  use_the_games_player();
+  auto le = [](uint32_t value, int size) {
+    std::string out;
+    for (int i = 0; i < size; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
+    return out;
+  };
+  const std::string samples(2000, '\x40');
+  const std::string format = le(1, 2) + le(0, 2) + le(11025, 4) + le(22050, 4) + le(2, 2) + le(16, 2);
+  const std::string chunks = "fmt " + le(16, 4) + format + "data" + le(2000, 4) + samples;
+  const std::string path = tarv->music_dir + "silent.wav";
+  platform::write_file_bytes(path, "RIFF" + le(static_cast<uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks);
+  write_track_list("silent.wav");
+  EXPECT_EXIT(
+      {
+        enter();
+        EXPECT_EQ(errors, std::vector<std::string>{"Не удалось воспроизвести \"" + path + "\""});
+        expect_failed_start_left_by_the_cross();
+        std::filesystem::remove_all(program_path(""));
+        std::filesystem::remove_all(system_dir());
+        std::_Exit(HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 // A track name of twenty megabytes: its box quotes the first hundred
 // characters of the path, and the start stays cheap.
 TEST_F(DiscoTest, AHugeTrackNameMakesAShortBox) {

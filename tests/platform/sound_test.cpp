@@ -9,13 +9,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <list>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/sdl_sound.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/planted_pipe.h"
@@ -23,6 +27,52 @@
 namespace {
 
 const std::string kSounds = std::string(TARVEN_BUILD_DIR) + "/data/sounds/";
+const std::string kMusic = std::string(TARVEN_BUILD_DIR) + "/data/music/";
+
+// A WAV written out field by field, so that any field can lie.
+std::string little_endian_bytes(uint32_t value, int size) {
+  std::string out;
+  for (int i = 0; i < size; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
+  return out;
+}
+struct Format {
+  uint32_t channels = 1;
+  uint32_t rate = 11025;
+  uint32_t byte_rate = 22050;
+  uint32_t block_align = 2;
+  uint32_t bits = 16;
+};
+std::string format_body(const Format& f) {
+  return little_endian_bytes(1, 2) + little_endian_bytes(f.channels, 2) + little_endian_bytes(f.rate, 4) +
+         little_endian_bytes(f.byte_rate, 4) + little_endian_bytes(f.block_align, 2) + little_endian_bytes(f.bits, 2);
+}
+// A chunk padded to an even size, its length the body's unless told.
+std::string chunk(const std::string& id, const std::string& body, std::optional<uint32_t> length = {},
+                  bool padded = true) {
+  std::string out = id + little_endian_bytes(length.value_or(static_cast<uint32_t>(body.size())), 4) + body;
+  if (padded && body.size() % 2 == 1) out += '\0';
+  return out;
+}
+std::string fmt(const Format& f = {}) { return chunk("fmt ", format_body(f)); }
+// A fifth of a second of a saw tone at the format's defaults.
+std::string samples() {
+  std::string out;
+  for (uint32_t i = 0; i < 2205; ++i) out += little_endian_bytes((i % 50) * 400, 2);
+  return out;
+}
+std::string data() { return chunk("data", samples()); }
+// A sample chunk: its head, then 24 bytes for each loop it claims.
+std::string smpl(uint32_t loops_claimed, uint32_t loops_written) {
+  std::string body(28, '\0');
+  body += little_endian_bytes(loops_claimed, 4) + little_endian_bytes(0, 4);
+  for (uint32_t i = 0; i < loops_written; ++i)
+    body += little_endian_bytes(0, 4) + little_endian_bytes(0, 4) + little_endian_bytes(100, 4) +
+            little_endian_bytes(1000, 4) + little_endian_bytes(0, 4) + little_endian_bytes(1, 4);
+  return chunk("smpl", body);
+}
+std::string riff(const std::string& chunks) {
+  return "RIFF" + little_endian_bytes(static_cast<uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
+}
 
 // The mixer the game opened, asked directly: the test process holds the same
 // library, so it sees the game's channel and music.
@@ -103,6 +153,11 @@ class SdlPlayers : public ::testing::Test {
   }
   void TearDown() override {
     if (attached_) mixer.hold(false);
+  }
+  // The samples of the beep that stands in for a missing sound.
+  std::string beep() {
+    platform::sdl_sound().play(kSounds + "no-such-sound.wav");
+    return mixer.playing_samples();
   }
   Mixer mixer;
 
@@ -189,21 +244,43 @@ TEST_F(SdlPlayers, ASoundOrTrackThatIsNotARegularFileIsNeverRead) {
   for (fixture::PlantedPipe& pipe : pipes) EXPECT_TRUE(pipe.untouched()) << pipe.path();
 }
 
-// The mixer reads a file it does not know whole: a sound over its cap (4 MB)
-// beeps and a track over its cap (64 MB) is refused, both unread.
+// A silent 8-bit mono WAV of `size` bytes, its samples a sparse run of zeros.
+void silent_wav(const std::string& path, int64_t size) {
+  fixture::sparse_file(path, size);
+  std::string head = "RIFF" + little_endian_bytes(static_cast<uint32_t>(size - 8), 4) + "WAVE";
+  head += "fmt " + little_endian_bytes(16, 4) + format_body({1, 44100, 44100, 1, 8});
+  head += "data" + little_endian_bytes(static_cast<uint32_t>(size - 44), 4);
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.write(head.data(), static_cast<std::streamsize>(head.size()));
+  ASSERT_TRUE(file.good()) << path;
+}
+
+// The mixer reads a file it does not know whole, so a sound over 4 MB beeps
+// and a track over 64 MB is refused, both unread. Each file is a WAV that
+// plays at its cap: a byte more is all that keeps it from being read.
 TEST_F(SdlPlayers, ASoundOrTrackOverItsCapIsNeverRead) {
+  constexpr int64_t kSoundCap = int64_t{4} << 20;
+  constexpr int64_t kTrackCap = int64_t{64} << 20;
   fixture::TempDir dir;
   const std::string sound = dir.path() + "/sound.wav";
   const std::string track = dir.path() + "/track.wav";
-  fixture::sparse_file(sound, (int64_t{4} << 20) + 1);
-  fixture::sparse_file(track, (int64_t{64} << 20) + 1);
-  platform::sdl_sound().play(kSounds + "mes.wav");
+
+  silent_wav(sound, kSoundCap);
+  platform::sdl_sound().play(sound);
+  const std::string at_the_cap = mixer.samples_of(sound);
+  EXPECT_GT(at_the_cap.size(), mixer.bytes_for_ms(120));
+  EXPECT_TRUE(mixer.playing_samples() == at_the_cap) << "the sound at its cap plays";
+  silent_wav(sound, kSoundCap + 1);
   platform::sdl_sound().play(sound);
   EXPECT_EQ(mixer.playing(Mixer::kEffects), 1);
   EXPECT_EQ(mixer.playing_samples().size(), mixer.bytes_for_ms(120)) << "the beep";
 
   platform::MusicPlayer& music = platform::sdl_music();
-  music.open(kSounds + "mes.wav");
+  silent_wav(track, kTrackCap);
+  music.open(track);
+  music.play();
+  EXPECT_TRUE(music.playing()) << "the track at its cap plays";
+  silent_wav(track, kTrackCap + 1);
   try {
     music.open(track);
     ADD_FAILURE() << "opened";
@@ -248,11 +325,139 @@ TEST(SdlPlayersDeathTest, AHugeSoundOrTrackLeavesTheGameRunning) {
           players.music->open(huge);
         } catch (const platform::Error& e) {
           std::fputs(e.what(), stderr);
+          std::filesystem::remove_all(dir.path());
           std::_Exit(0);
         }
+        std::filesystem::remove_all(dir.path());
         std::_Exit(1);
       },
       ::testing::ExitedWithCode(0), "Файл больше 64 МБ");
+}
+
+struct BrokenRow {
+  const char* name;
+  std::string bytes;
+};
+
+void PrintTo(const BrokenRow& row, std::ostream* out) { *out << row.name; }
+
+class BrokenWavDeathTest : public ::testing::TestWithParam<BrokenRow> {};
+
+// A WAV whose header does not hold together, as a sound and as a track, in a
+// child so that a crash of the mixer fails the test: the sound beeps, and
+// the track opens to nothing, as a file the mixer cannot read does.
+TEST_P(BrokenWavDeathTest, IsTheBeepAsASoundAndNoMusicAsATrack) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  fixture::TempDir dir;
+  const std::string path = dir.path() + "/broken.wav";
+  platform::write_file_bytes(path, GetParam().bytes);
+  EXPECT_EXIT(
+      {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform::SdlPlayers players = platform::sdl_players({});
+        players.sound->play(kSounds + "mes.wav");  // opens the device
+        Mixer mixer;
+        if (!mixer.attach()) std::_Exit(2);
+        mixer.hold(true);
+        players.sound->play(path);
+        const bool beeps = mixer.playing_samples().size() == mixer.bytes_for_ms(120);
+        std::fputs(beeps ? "sound: the beep\n" : "sound: not the beep\n", stderr);
+        players.music->open(path);
+        players.music->play();
+        const bool music = players.music->playing();
+        std::fputs(music ? "track: plays\n" : "track: no music\n", stderr);
+        std::filesystem::remove_all(dir.path());
+        std::_Exit(beeps && !music ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "sound: the beep\ntrack: no music");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, BrokenWavDeathTest,
+    ::testing::Values(
+        BrokenRow{"NoChannels", riff(fmt({.channels = 0}) + data())},
+        BrokenRow{"NoRate", riff(fmt({.rate = 0}) + data())},
+        BrokenRow{"NoByteRate", riff(fmt({.byte_rate = 0}) + data())},
+        BrokenRow{"NoBlockAlign", riff(fmt({.block_align = 0}) + data())},
+        BrokenRow{"NoBits", riff(fmt({.bits = 0}) + data())},
+        BrokenRow{"ChannelsAllZero", riff(fmt({.channels = 0, .byte_rate = 0, .block_align = 0}) + data())},
+        BrokenRow{"Channels255", riff(fmt({.channels = 255, .byte_rate = 11025 * 510, .block_align = 510}) + data())},
+        BrokenRow{"ByteRateOffByOne", riff(fmt({.byte_rate = 22051}) + data())},
+        BrokenRow{"BlockAlignOfTwoChannels", riff(fmt({.byte_rate = 44100, .block_align = 4}) + data())},
+        BrokenRow{"FormatChunkOf12Bytes", riff(chunk("fmt ", format_body({}).substr(0, 12)) + data())},
+        BrokenRow{"FormatChunkLongerThanTheFile", riff(chunk("fmt ", format_body({}), 100000) + data())},
+        BrokenRow{"DataChunkLongerThanTheFile", riff(fmt() + chunk("data", samples(), 100000000))},
+        BrokenRow{"NoFormatChunk", riff(data())}, BrokenRow{"NoDataChunk", riff(fmt())},
+        // The mixer's music reader reads every format chunk to the end of the
+        // file, and steps over an odd chunk without its padding byte.
+        BrokenRow{"NoChannelsInASecondFormat", riff(fmt() + fmt({.channels = 0}) + data())},
+        BrokenRow{"NoChannelsInAFormatAfterTheData", riff(fmt() + data() + fmt({.channels = 0}))},
+        BrokenRow{"NoChannelsRightAfterAnOddChunk",
+                  riff(fmt() + data() + chunk("LIST", "x", {}, false) + fmt({.channels = 0}))},
+        // It reads as many loops as a sample chunk claims.
+        BrokenRow{"MoreLoopsThanTheSampleChunkHolds", riff(fmt() + data() + smpl(0x7FFFFFFF, 1))}),
+    [](const ::testing::TestParamInfo<BrokenRow>& info) { return std::string(info.param.name); });
+
+// Headers that hold together play, however their chunks lie.
+TEST_F(SdlPlayers, AWavWhoseHeaderHoldsTogetherPlays) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    bool track_plays;
+  };
+  const std::string beep_samples = beep();
+  fixture::TempDir dir;
+  const std::string path = dir.path() + "/held.wav";
+  std::string odd_data = samples().substr(0, 1001);  // 8-bit mono: no frame cut short
+  for (const Row& row : {
+           Row{"the plain header", riff(fmt() + data()), true},
+           Row{"an unknown chunk first", riff(chunk("LIST", "INFOjunk") + fmt() + data()), true},
+           Row{"an odd chunk and its padding after the data", riff(fmt() + data() + chunk("JUNK", "abc")), true},
+           // The music reader steps over the padding byte into the chunk after it.
+           Row{"an odd chunk and its padding first", riff(chunk("JUNK", "abc") + fmt() + data()), false},
+           Row{"the data's odd last byte without padding",
+               riff(fmt({.rate = 8000, .byte_rate = 8000, .block_align = 1, .bits = 8}) +
+                    chunk("data", odd_data, {}, false)),
+               true},
+           Row{"a sample chunk with its loop", riff(fmt() + data() + smpl(1, 1)), true},
+           Row{"stereo 24-bit at 48 kHz", riff(fmt({2, 48000, 48000 * 6, 6, 24}) + data()), true},
+           Row{"a longer format chunk", riff(chunk("fmt ", format_body({}) + little_endian_bytes(0, 2)) + data()),
+               true},
+       }) {
+    SCOPED_TRACE(row.name);
+    platform::write_file_bytes(path, row.bytes);
+    platform::sdl_sound().play(path);
+    const std::string samples = mixer.samples_of(path);
+    EXPECT_FALSE(samples.empty() || samples == beep_samples);
+    EXPECT_TRUE(mixer.playing_samples() == samples) << "the sound plays its file";
+    platform::sdl_music().open(path);
+    platform::sdl_music().play();
+    EXPECT_EQ(platform::sdl_music().playing(), row.track_plays);
+  }
+  platform::sdl_music().stop();
+}
+
+// Every sound and track the game comes with passes the look at its header.
+TEST_F(SdlPlayers, TheGamesOwnSoundsAndTracksPlay) {
+  const std::string beep_samples = beep();
+  int files = 0;
+  for (const std::string& folder : {kSounds, kMusic}) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().extension() != ".wav") continue;
+      const std::string path = entry.path().string();
+      SCOPED_TRACE(path);
+      ++files;
+      platform::sdl_sound().play(path);
+      const std::string samples = mixer.samples_of(path);
+      EXPECT_FALSE(samples.empty() || samples == beep_samples);
+      EXPECT_TRUE(mixer.playing_samples() == samples) << "the sound plays its file";
+      platform::sdl_music().open(path);
+      platform::sdl_music().play();
+      EXPECT_TRUE(platform::sdl_music().playing());
+    }
+  }
+  EXPECT_EQ(files, 9) << "three sounds and six tracks";
+  platform::sdl_music().stop();
 }
 
 TEST(SdlLibraries, WithoutThemEverySoundIsSilentAndNothingFails) {
