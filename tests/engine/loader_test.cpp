@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -473,6 +474,28 @@ TEST_F(LoaderTest, AFailedWriteOfTheCopySaysWhy) {
   EXPECT_EQ(errors[0], "Ошибка записи в файл \"" + system_dir() + "/config.pc\". File too large.");
 }
 
+// A full disk: neither plain copy can be written, and neither is left behind
+// empty. A file size limit of nothing stands in for it.
+TEST_F(LoaderTest, OnAFullDiskNoFailedCopyIsLeftBehind) {
+  write_program_folder();
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit full = before;
+  full.rlim_cur = 0;
+  auto* const old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+  create_game_windows();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  ASSERT_EQ(errors.size(), 2u);
+  const char* const copies[] = {"config.pc", "skill.pc"};
+  for (size_t i = 0; i < 2; ++i) {
+    const std::string copy = system_dir() + "/" + copies[i];
+    EXPECT_EQ(errors[i].rfind("Ошибка записи в файл " + platform::quote(copy) + ". ", 0), 0u) << errors[i];
+    EXPECT_EQ(mode_of(copy), 0u) << copies[i] << " left behind";
+  }
+}
+
 // What another user, or an accident, may leave where the game reads and writes.
 struct PlantCase {
   const char* name;
@@ -617,5 +640,47 @@ const RefusedCase kRefused[] = {
 
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderRefusedFolderTest, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Hands the trees to nobody and becomes nobody: the permission bits stop an
+// ordinary user, never root.
+void give_up_root(const std::vector<std::string>& trees) {
+  constexpr uid_t kNobody = 65534;
+  for (const std::string& tree : trees) {
+    if (::lchown(tree.c_str(), kNobody, kNobody) != 0) std::_Exit(2);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(tree))
+      if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0) std::_Exit(2);
+  }
+  if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+      ::setresuid(kNobody, kNobody, kNobody) != 0)
+    std::_Exit(2);
+}
+
+using LoaderDeathTest = LoaderTest;
+
+// A folder the game may not write is refused at the state's load, and the
+// skills' load stops there in silence: one box for the whole run, and nothing
+// written into it. Run in a child that is not root.
+TEST_F(LoaderDeathTest, AFolderTheGameMayNotWriteIsOneBoxForTheWholeRun) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  fixture::TempDir outside;
+  const std::string dir = outside.path() + "/read-only";
+  ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+  write_program_folder();
+  auto start_in_a_child = [&] {
+    if (::geteuid() == 0) give_up_root({outside.path(), program_path(""), system_dir()});
+    if (::chmod(dir.c_str(), 0500) != 0) std::_Exit(2);
+    setenv("TARVEN_SYSTEM_DIR", dir.c_str(), 1);
+    create_game_windows();
+    tarv->write_log("x");
+    for (const std::string& box : errors) std::fprintf(stderr, "box: %s\n", box.c_str());
+    const bool one_box =
+        errors.size() == 1 && errors[0].rfind("Не удается использовать папку " + platform::quote(dir) + ". ", 0) == 0;
+    const bool nothing_written = std::filesystem::is_empty(dir);
+    ::chmod(dir.c_str(), 0700);
+    for (const std::string& tree : {outside.path(), program_path(""), system_dir()}) std::filesystem::remove_all(tree);
+    std::_Exit(one_box && nothing_written ? 0 : 1);
+  };
+  EXPECT_EXIT(start_in_a_child(), ::testing::ExitedWithCode(0), "box: ");
+}
 
 }  // namespace
