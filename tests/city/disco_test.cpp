@@ -329,8 +329,8 @@ TEST_F(DiscoTest, AHugeTrackNameMakesAShortBox) {
 }
 
 // The costliest lists at the cap, every comma a name, are read in a child
-// held to 150 MB more than it has, within two seconds of its own time. At the
-// earlier cap of 32 MB a list of commas took two gigabytes.
+// held to 150 MB more than it has, within two seconds of its own time; a list
+// of 32 MB of commas took two gigabytes.
 TEST(TrackListDeathTest, TheCostliestListsAtTheCapAreReadWithinMemoryAndTime) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   struct Row {

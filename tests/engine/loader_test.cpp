@@ -426,8 +426,7 @@ void PrintTo(const CostlyCase& c, std::ostream* os) { *os << c.file; }
 class DataFileDeathTest : public ::testing::TestWithParam<CostlyCase> {};
 
 // Read whole in a child held to 150 MB more than it has, within two seconds
-// of its own time. At the earlier cap of 16 MB such a file took gigabytes'
-// worth of seconds and hundreds of megabytes.
+// of its own time; one of 16 MB took seconds and hundreds of megabytes.
 TEST_P(DataFileDeathTest, TheCostliestFileAtTheCapIsReadWithinMemoryAndTime) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const CostlyCase& c = GetParam();
