@@ -238,9 +238,10 @@ INSTANTIATE_TEST_SUITE_P(Loader, LoaderConversionTest, ::testing::ValuesIn(kConv
 
 TEST_F(LoaderTest, ADataFileOfManyKeysLoadsInLinearTime) {
   // Each key once compared with every earlier one took seconds here; in one
-  // pass it takes a small fraction of the bound.
+  // pass it takes a small fraction of the bound. Short lines keep the file
+  // under its cap.
   std::string plain = config.plain_text();
-  for (int i = 0; i < 20000; ++i) plain += "Extra" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  for (int i = 0; i < 20000; ++i) plain += "X" + std::to_string(i) + "=1\n";
   const std::clock_t start = std::clock();
   start_after([&] { platform::write_file_bytes(program_path("config.pc"), fixture::scrambled_file(plain)); });
   const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
