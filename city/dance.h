@@ -34,8 +34,10 @@ class Tinclub : public ui::Window {
 
   // The track names of the list file, by the framework's comma-text rules.
   // A list of more than kMaxListBytes is refused unread: the game's own is a
-  // hundred bytes, and a list with a name of twenty megabytes still gets read.
-  static constexpr int64_t kMaxListBytes = int64_t{32} << 20;
+  // hundred bytes and a thousand tracks take under 64 KB. Each comma makes a
+  // name, an empty one too, of some tens of bytes in memory, so the cap also
+  // holds a list of commas to a few megabytes.
+  static constexpr int64_t kMaxListBytes = int64_t{256} << 10;
   static std::vector<std::string> read_track_list(const std::string& path);
 
   platform::Image* fon;

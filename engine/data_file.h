@@ -10,9 +10,10 @@
 // that a load stopped by a bad key leaves it behind.
 class DataFile {
  public:
-  // Far above any real data file (a few kilobytes), and still above a file
-  // with a value of ten megabytes, whose box quotes the value.
-  static constexpr int64_t kMaxBytes = int64_t{16} << 20;
+  // A hundred times the game's own config.pc (under 3 KB), and small enough
+  // that the costliest file of this size, a mass of short keys, is read in a
+  // fraction of a second and some tens of megabytes.
+  static constexpr int64_t kMaxBytes = int64_t{256} << 10;
 
   // Raises Error when the file cannot be read, is larger than kMaxBytes, or
   // the copy cannot be written. A file refused leaves no copy.

@@ -162,7 +162,16 @@ void create_private_file(const std::string& path, const std::string& bytes) {
     ::unlink(path.c_str());
   Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (fd.get() < 0) throw Error(create_failed(path, reason()));
-  write_all(fd, path, bytes);
+  struct stat made {};
+  if (::fstat(fd.get(), &made) != 0) throw Error(create_failed(path, reason()));
+  try {
+    write_all(fd, path, bytes);
+  } catch (const Error&) {
+    // An empty or cut copy is no use to anyone. Only the file made above is
+    // removed, never one put at its name since.
+    if (::lstat(path.c_str(), &st) == 0 && st.st_dev == made.st_dev && st.st_ino == made.st_ino) ::unlink(path.c_str());
+    throw;
+  }
 }
 
 void rewrite_private_file(const std::string& path, const std::string& bytes) {

@@ -12,8 +12,8 @@ std::string program_folder();
 // The private per-user place of the log and the short-lived plain copies of
 // the data files: $TARVEN_SYSTEM_DIR, else $XDG_STATE_HOME/tarven2, else
 // ~/.local/state/tarven2. Missing levels are created with mode 0700. Raises
-// Error, changing nothing, when it is not a folder, not the player's own, or
-// others can write it. No trailing '/'.
+// Error, changing nothing, when it is not a folder, not the player's own,
+// others can write it, or the player may not. No trailing '/'.
 std::string system_folder();
 
 // No cap on a file's size, for files of the game's own making.
@@ -68,7 +68,8 @@ struct FileRead {
 FileRead read_file_unless(const std::string& path, const FileVersion* known, int64_t max_bytes = kAnySize);
 
 // For the system folder: a new file only the player can read. A stale copy of
-// ours or a link at the name is removed first; links are never followed.
+// ours or a link at the name is removed first; links are never followed. A
+// file whose writing fails (a full disk) is removed again.
 void create_private_file(const std::string& path, const std::string& bytes);
 // Replaces the contents of a regular file of ours, creating it 0600 when
 // missing; a link, a pipe or another user's file at the name is refused.

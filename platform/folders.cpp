@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,6 +58,9 @@ std::string system_folder() {
   if (!S_ISDIR(st.st_mode)) throw Error(refused + "Это не папка");
   if (st.st_uid != ::geteuid()) throw Error(refused + "Она принадлежит другому пользователю");
   if ((st.st_mode & 022) != 0) throw Error(refused + "В нее могут писать другие пользователи");
+  // One the game may not write (its mode, a read-only disk) would fail each
+  // of its files in turn: it is refused here, once.
+  if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) != 0) throw Error(refused + system_reason(errno));
   return dir;
 }
 

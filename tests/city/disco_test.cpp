@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -267,7 +268,7 @@ TEST_F(DiscoTest, ATrackThatIsNotARegularFileIsOneErrorOfTheStartAndTheCrossLead
 }
 
 // Files far bigger than any real list or track are refused unread (the list
-// over 32 MB, a track over 64 MB); junk up to the track's cap is read and
+// over 256 KB, a track over 64 MB); junk up to the track's cap is read and
 // refused by the mixer quickly. Each is one error of the start.
 TEST_F(DiscoTest, AListOrTrackOverItsCapIsOneErrorOfTheStart) {
   at_the_door();
@@ -279,7 +280,8 @@ TEST_F(DiscoTest, AListOrTrackOverItsCapIsOneErrorOfTheStart) {
     std::string box;  // "%s": the path of the file
   };
   for (const Row& row : {
-           Row{"list over the cap", "", (int64_t{32} << 20) + 1, "Не удается открыть файл \"%s\". Файл больше 32 МБ."},
+           Row{"list over the cap", "", (int64_t{256} << 10) + 1,
+               "Не удается открыть файл \"%s\". Файл больше 256 КБ."},
            Row{"track over the cap", "big.wav", (int64_t{64} << 20) + 1,
                "Не удается открыть файл \"%s\". Файл больше 64 МБ."},
            Row{"huge track", "huge.wav", int64_t{64} << 30, "Не удается открыть файл \"%s\". Файл больше 64 МБ."},
@@ -332,12 +334,12 @@ TEST_F(DiscoTest, ATrackWithNoChannelsIsOneErrorOfTheStart) {
       ::testing::ExitedWithCode(0), "");
 }
 
-// A track name of twenty megabytes: its box quotes the first hundred
-// characters of the path, and the start stays cheap.
+// A track name that fills the list up to its cap: its box quotes the first
+// hundred characters of the path, and the start stays cheap.
 TEST_F(DiscoTest, AHugeTrackNameMakesAShortBox) {
   at_the_door();
   use_the_games_player();
-  const std::string name = std::string(20'000'000, 't') + ".wav";
+  const std::string name = std::string((256 << 10) - 4, 't') + ".wav";
   write_track_list(name);
   const std::clock_t start = std::clock();
   enter();
@@ -353,6 +355,42 @@ TEST_F(DiscoTest, AHugeTrackNameMakesAShortBox) {
   struct rusage usage {};
   ASSERT_EQ(::getrusage(RUSAGE_SELF, &usage), 0);
   EXPECT_LT(usage.ru_maxrss, 1024 * 1024) << "kilobytes at the peak, with room for the sanitizers";
+}
+
+// The costliest lists at the cap, every comma a name, are read in a child
+// held to 150 MB more than it has, within two seconds of its own time; a list
+// of 32 MB of commas took two gigabytes.
+TEST(TrackListDeathTest, TheCostliestListsAtTheCapAreReadWithinMemoryAndTime) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Row {
+    const char* name;
+    std::string item;
+    size_t names;
+  };
+  constexpr size_t kCap = size_t{256} << 10;
+  for (const Row& row : {Row{"commas", ",", kCap}, Row{"one letter each", "a,", kCap / 2}}) {
+    SCOPED_TRACE(row.name);
+    fixture::TempDir dir;
+    const std::string path = dir.path() + "/clublist.txt";
+    std::string list;
+    while (list.size() < kCap) list += row.item;
+    platform::write_file_bytes(path, list);
+    auto read_in_a_child = [&] {
+      fixture::limit_address_space(int64_t{150} << 20);
+      const std::clock_t start = std::clock();
+      size_t names = 0;
+      try {
+        names = Tinclub::read_track_list(path).size();
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+      }
+      const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+      std::fprintf(stderr, "%zu names in %.2f s\n", names, seconds);
+      std::filesystem::remove_all(dir.path());
+      std::_Exit(names == row.names && seconds < 2.0 ? 0 : 1);
+    };
+    EXPECT_EXIT(read_in_a_child(), ::testing::ExitedWithCode(0), "");
+  }
 }
 
 struct BandRow {

@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -5,6 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -16,6 +18,8 @@
 
 #include "app/windows.h"
 #include "engine/class.h"
+#include "engine/data_file.h"
+#include "engine/scramble.h"
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -234,9 +238,10 @@ INSTANTIATE_TEST_SUITE_P(Loader, LoaderConversionTest, ::testing::ValuesIn(kConv
 
 TEST_F(LoaderTest, ADataFileOfManyKeysLoadsInLinearTime) {
   // Each key once compared with every earlier one took seconds here; in one
-  // pass it takes a small fraction of the bound.
+  // pass it takes a small fraction of the bound. Short lines keep the file
+  // under its cap.
   std::string plain = config.plain_text();
-  for (int i = 0; i < 20000; ++i) plain += "Extra" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  for (int i = 0; i < 20000; ++i) plain += "X" + std::to_string(i) + "=1\n";
   const std::clock_t start = std::clock();
   start_after([&] { platform::write_file_bytes(program_path("config.pc"), fixture::scrambled_file(plain)); });
   const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
@@ -245,8 +250,9 @@ TEST_F(LoaderTest, ADataFileOfManyKeysLoadsInLinearTime) {
   EXPECT_LT(seconds, 3.0);
 }
 
-// Ten megabytes in one value of a data file, bad from its second character.
-// The one box quotes a hundred characters of it, and the load stays cheap.
+// A value that fills a data file up to its cap, bad from its second
+// character. The one box quotes a hundred characters of it, and the load
+// stays cheap.
 struct HugeValueCase {
   const char* name;
   bool skill_pc;  // else config.pc
@@ -260,7 +266,7 @@ class LoaderHugeValueTest : public LoaderTest, public ::testing::WithParamInterf
 TEST_P(LoaderHugeValueTest, TheBoxQuotesAHundredCharactersOfIt) {
   const HugeValueCase& c = GetParam();
   std::string value = "1";
-  for (int i = 0; i < 10'000'000; ++i) value += "Ж";  // one byte in the file, two in UTF-8
+  for (int i = 0; i < 250'000; ++i) value += "Ж";  // one byte in the file, two in UTF-8
   (c.skill_pc ? skill_config : config).set(c.key, value);
   write_program_folder();
   value.clear();
@@ -351,8 +357,8 @@ INSTANTIATE_TEST_SUITE_P(Loader, LoaderBadKeyTest, ::testing::ValuesIn(kBadKeys)
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A data file far bigger than any real one is refused before it is read, as
-// an unreadable one is: one box naming it, and no plain copy. One of sixteen
-// megabytes is still read (here zeros: no section, so the first key is missing).
+// an unreadable one is: one box naming it, and no plain copy. One of 256 KB
+// is still read (here zeros: no section, so the first key is missing).
 struct SizeCapCase {
   const char* name;
   const char* file;
@@ -375,20 +381,80 @@ TEST_P(LoaderSizeCapTest, AFileOverTheCapIsOneBoxAndLeavesNoCopy) {
   const bool config_pc = std::string(c.file) == "config.pc";
   EXPECT_EQ(tarv->Money, config_pc ? 0u : static_cast<uint32_t>(std::stol(config.get("Money"))));
   EXPECT_EQ(lines_after_header(), config_pc ? std::vector<std::string>{} : kClosingLines);
-  const bool read = c.size <= int64_t{16} << 20;
+  const bool read = c.size <= int64_t{256} << 10;
   EXPECT_EQ(platform::file_exists(system_dir() + "/" + c.file), read) << "a plain copy only of a file read";
 }
 
 const SizeCapCase kSizeCaps[] = {
-    {"ConfigPcOverTheCap", "config.pc", (int64_t{16} << 20) + 1, "Не удается открыть файл \"%s\". Файл больше 16 МБ."},
-    {"SkillPcOverTheCap", "skill.pc", (int64_t{16} << 20) + 1, "Не удается открыть файл \"%s\". Файл больше 16 МБ."},
-    {"HugeConfigPc", "config.pc", int64_t{64} << 30, "Не удается открыть файл \"%s\". Файл больше 16 МБ."},
-    {"ConfigPcAtTheCap", "config.pc", int64_t{16} << 20, "\"\" не является целым числом.\nФайл \"%s\", ключ Cppbar."},
-    {"SkillPcAtTheCap", "skill.pc", int64_t{16} << 20, "\"\" не является целым числом.\nФайл \"%s\", ключ win32c."},
+    {"ConfigPcOverTheCap", "config.pc", (int64_t{256} << 10) + 1,
+     "Не удается открыть файл \"%s\". Файл больше 256 КБ."},
+    {"SkillPcOverTheCap", "skill.pc", (int64_t{256} << 10) + 1, "Не удается открыть файл \"%s\". Файл больше 256 КБ."},
+    {"HugeConfigPc", "config.pc", int64_t{64} << 30, "Не удается открыть файл \"%s\". Файл больше 256 КБ."},
+    {"ConfigPcAtTheCap", "config.pc", int64_t{256} << 10, "\"\" не является целым числом.\nФайл \"%s\", ключ Cppbar."},
+    {"SkillPcAtTheCap", "skill.pc", int64_t{256} << 10, "\"\" не является целым числом.\nФайл \"%s\", ключ win32c."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderSizeCapTest, ::testing::ValuesIn(kSizeCaps),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The costliest data file of a size: as many keys as fit, each short and a
+// name of its own, then "_end=7"; line breaks make up the size exactly.
+std::string short_keys_file(const std::string& section, size_t size) {
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  auto line = [](const std::string& plain) { return xor_scramble(plain, kDataKey) + "\n"; };
+  std::string out = line("[" + section + "]");
+  const std::string end = line("_end=7");
+  for (size_t i = 0;; ++i) {
+    std::string key;
+    for (size_t n = i + 1; n > 0; n = (n - 1) / letters.size())
+      key.insert(key.begin(), letters[(n - 1) % letters.size()]);
+    const std::string next = line(key + "=");
+    if (out.size() + next.size() + end.size() > size) break;
+    out += next;
+  }
+  out += end;
+  out.resize(size, '\n');
+  return out;
+}
+
+struct CostlyCase {
+  const char* file;
+  const char* section;
+};
+
+void PrintTo(const CostlyCase& c, std::ostream* os) { *os << c.file; }
+
+class DataFileDeathTest : public ::testing::TestWithParam<CostlyCase> {};
+
+// Read whole in a child held to 150 MB more than it has, within two seconds
+// of its own time; one of 16 MB took seconds and hundreds of megabytes.
+TEST_P(DataFileDeathTest, TheCostliestFileAtTheCapIsReadWithinMemoryAndTime) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const CostlyCase& c = GetParam();
+  fixture::TempDir dir;
+  const std::string path = dir.path() + "/" + c.file;
+  platform::write_file_bytes(path, short_keys_file(c.section, size_t{256} << 10));
+  auto read_in_a_child = [&] {
+    fixture::limit_address_space(int64_t{150} << 20);
+    const std::clock_t start = std::clock();
+    std::string end;
+    try {
+      const DataFile data(path, dir.path() + "/copy", c.section);
+      end = data.value("_end");
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+    }
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    std::fprintf(stderr, "_end=%s in %.2f s\n", end.c_str(), seconds);
+    std::filesystem::remove_all(dir.path());
+    std::_Exit(end == "7" && seconds < 2.0 ? 0 : 1);
+  };
+  EXPECT_EXIT(read_in_a_child(), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Loader, DataFileDeathTest,
+                         ::testing::Values(CostlyCase{"config.pc", "Game"}, CostlyCase{"skill.pc", "Skills"}),
+                         [](const auto& info) { return std::string(info.param.section); });
 
 // A disk that takes no more: the box gives the system's reason. The file size
 // limit stands in for a full disk; the copy of config.pc is over it, the log
@@ -406,6 +472,28 @@ TEST_F(LoaderTest, AFailedWriteOfTheCopySaysWhy) {
   std::signal(SIGXFSZ, old_handler);
   ASSERT_GE(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Ошибка записи в файл \"" + system_dir() + "/config.pc\". Файл слишком велик.");
+}
+
+// A full disk: neither plain copy can be written, and neither is left behind
+// empty. A file size limit of nothing stands in for it.
+TEST_F(LoaderTest, OnAFullDiskNoFailedCopyIsLeftBehind) {
+  write_program_folder();
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit full = before;
+  full.rlim_cur = 0;
+  auto* const old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+  create_game_windows();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  ASSERT_EQ(errors.size(), 2u);
+  const char* const copies[] = {"config.pc", "skill.pc"};
+  for (size_t i = 0; i < 2; ++i) {
+    const std::string copy = system_dir() + "/" + copies[i];
+    EXPECT_EQ(errors[i].rfind("Ошибка записи в файл " + platform::quote(copy) + ". ", 0), 0u) << errors[i];
+    EXPECT_EQ(mode_of(copy), 0u) << copies[i] << " left behind";
+  }
 }
 
 // What another user, or an accident, may leave where the game reads and writes.
@@ -605,5 +693,47 @@ const UnreachableCase kUnreachable[] = {
 
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderUnreachableFolderTest, ::testing::ValuesIn(kUnreachable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Hands the trees to nobody and becomes nobody: the permission bits stop an
+// ordinary user, never root.
+void give_up_root(const std::vector<std::string>& trees) {
+  constexpr uid_t kNobody = 65534;
+  for (const std::string& tree : trees) {
+    if (::lchown(tree.c_str(), kNobody, kNobody) != 0) std::_Exit(2);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(tree))
+      if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0) std::_Exit(2);
+  }
+  if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+      ::setresuid(kNobody, kNobody, kNobody) != 0)
+    std::_Exit(2);
+}
+
+using LoaderDeathTest = LoaderTest;
+
+// A folder the game may not write is refused at the state's load, and the
+// skills' load stops there in silence: one box for the whole run, and nothing
+// written into it. Run in a child that is not root.
+TEST_F(LoaderDeathTest, AFolderTheGameMayNotWriteIsOneBoxForTheWholeRun) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  fixture::TempDir outside;
+  const std::string dir = outside.path() + "/read-only";
+  ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+  write_program_folder();
+  auto start_in_a_child = [&] {
+    if (::geteuid() == 0) give_up_root({outside.path(), program_path(""), system_dir()});
+    if (::chmod(dir.c_str(), 0500) != 0) std::_Exit(2);
+    setenv("TARVEN_SYSTEM_DIR", dir.c_str(), 1);
+    create_game_windows();
+    tarv->write_log("x");
+    for (const std::string& box : errors) std::fprintf(stderr, "box: %s\n", box.c_str());
+    const bool one_box =
+        errors.size() == 1 && errors[0].rfind("Не удается использовать папку " + platform::quote(dir) + ". ", 0) == 0;
+    const bool nothing_written = std::filesystem::is_empty(dir);
+    ::chmod(dir.c_str(), 0700);
+    for (const std::string& tree : {outside.path(), program_path(""), system_dir()}) std::filesystem::remove_all(tree);
+    std::_Exit(one_box && nothing_written ? 0 : 1);
+  };
+  EXPECT_EXIT(start_in_a_child(), ::testing::ExitedWithCode(0), "box: ");
+}
 
 }  // namespace
