@@ -50,6 +50,15 @@ void type_text(Control& control, const std::string& text);
 void retype(Control& edit, const std::string& text);
 // Puts text on the clipboard and presses Ctrl+V in the edit.
 void paste(Control& edit, const std::string& text);
+// A left click as the desktop delivers it: to the widget under the pointer,
+// at the middle of the control or at a point of the window, as the toolkit's
+// own input, so that it moves the keyboard focus as a real click does.
+void player_click(Control& control);
+void player_click(Form& form, int x, int y);
+// Keys as the desktop delivers them: to the widget that holds the keyboard
+// focus, or to the active window when none does; nowhere without either.
+void press_key_at_focus(uint16_t key);
+void type_at_focus(const std::string& text);
 // The close request a window manager sends.
 void request_close(Form& form);
 // True when the widget is on screen (not just flagged visible by the game).

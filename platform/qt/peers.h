@@ -31,6 +31,19 @@ int run_box(class QDialog& box);
 // hint after the desktop restores it, so the window manager would map it as
 // an icon the next time it is shown. Called before a window is shown.
 void clear_iconic_hint(QWidget& window);
+// Held while a box is open: the widget that had the keyboard focus before it
+// gets it back when the box closes, in its window brought to the front, as on
+// the desktop the game was made for.
+class FocusKeeper {
+ public:
+  FocusKeeper();
+  ~FocusKeeper();
+  FocusKeeper(const FocusKeeper&) = delete;
+  FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+ private:
+  QPointer<QWidget> widget_;
+};
 // The yes/no question box as the game asks it.
 std::unique_ptr<class QMessageBox> make_question_box(const std::string& caption, const std::string& text);
 

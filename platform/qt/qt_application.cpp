@@ -81,6 +81,7 @@ int run_box(QDialog& box) {
   // The toolkit's boxes run loops of their own: register them so that the
   // end of the game ends them too.
   if (app().terminated()) return QDialog::Rejected;
+  const FocusKeeper keep_focus;
   app().enter_loop([&box] { box.reject(); });
   const int result = box.exec();
   app().leave_loop();

@@ -281,6 +281,16 @@ void Image::refresh() {
 
 // ---- Form ----------------------------------------------------------------
 
+FocusKeeper::FocusKeeper() : widget_(QApplication::focusWidget()) {}
+
+FocusKeeper::~FocusKeeper() {
+  QWidget* w = widget_;
+  // A control that went away or out of sight meanwhile is left to the desktop.
+  if (!w || !w->isVisible() || !w->isEnabled() || app().terminated()) return;
+  w->window()->activateWindow();
+  w->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 Form::Form(std::string name, int width, int height)
     : name_(std::move(name)), width_(width), height_(height), peer_(std::make_unique<FormPeer>(*this)) {
   QWidget* w = peer_->widget.get();
@@ -341,6 +351,7 @@ void Form::hide() {
 int Form::show_modal() {
   if (app().terminated() || modal_) return 0;  // a window is modal once at a time
   QWidget* w = peer_->widget.get();
+  const FocusKeeper keep_focus;  // given back after the window has hidden
   struct Restore {
     Form& form;
     ~Restore() {

@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabBar>
+#include <QTest>
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <algorithm>
@@ -161,22 +162,65 @@ void key_down_cyrillic(Form& form, char16_t letter, bool alt) {
   QCoreApplication::sendEvent(widget(form), &e);
 }
 
-void press_key(Control& control, uint16_t key, bool ctrl) {
+namespace {
+
+void press_key_in(QWidget* w, uint16_t key, bool ctrl) {
+  if (!w) return;
   // The text a key types: its character, or the control character that Ctrl makes of a letter.
   const char16_t typed = ctrl && key >= 'A' && key <= 'Z' ? key - 'A' + 1 : QChar(key).toLower().unicode();
-  send_key(control.peer()->widget, qt_key(key), ctrl ? Qt::ControlModifier : Qt::NoModifier, QString(QChar(typed)));
+  send_key(w, qt_key(key), ctrl ? Qt::ControlModifier : Qt::NoModifier, QString(QChar(typed)));
 }
 
-void type_text(Control& control, const std::string& text) {
+void type_text_in(QWidget* w, const std::string& text) {
+  if (!w) return;
   for (char32_t ch : QString::fromStdString(text).toUcs4()) {
     const QString typed = QString::fromUcs4(&ch, 1);
     // A key is named by its capital letter, a Cyrillic one too (the space is ' '); a capital needs Shift.
     const QString upper = typed.toUpper();
     const int key = upper.size() == 1 ? int(upper.at(0).unicode()) : int(Qt::Key_unknown);
     const bool shift = typed != typed.toLower();
-    send_key(control.peer()->widget, key, shift ? Qt::ShiftModifier : Qt::NoModifier, typed);
+    send_key(w, key, shift ? Qt::ShiftModifier : Qt::NoModifier, typed);
   }
 }
+
+// Where the desktop sends a key: after what the toolkit has queued (a
+// window's activation, say), to the focus.
+QWidget* key_target() {
+  QCoreApplication::processEvents();
+  QWidget* w = QApplication::focusWidget();
+  return w ? w : QApplication::activeWindow();
+}
+
+// The toolkit's test click, which it takes as the desktop's own input: the
+// widget under the point gets it, and a click on it moves the focus by its policy.
+void click_at(QWidget* window, QPoint at) {
+  // A window behind another comes to the front with the click, as the
+  // window manager brings it.
+  if (!window->isActiveWindow()) {
+    window->activateWindow();
+    QCoreApplication::processEvents();
+  }
+  QWidget* hit = window->childAt(at);
+  if (!hit) hit = window;
+  QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(window, at));
+}
+
+}  // namespace
+
+void press_key(Control& control, uint16_t key, bool ctrl) { press_key_in(control.peer()->widget, key, ctrl); }
+
+void type_text(Control& control, const std::string& text) { type_text_in(control.peer()->widget, text); }
+
+void press_key_at_focus(uint16_t key) { press_key_in(key_target(), key, false); }
+
+void type_at_focus(const std::string& text) { type_text_in(key_target(), text); }
+
+void player_click(Control& control) {
+  QWidget* w = control.peer()->widget;
+  click_at(w->window(), w->mapTo(w->window(), w->rect().center()));
+}
+
+void player_click(Form& form, int x, int y) { click_at(widget(form), QPoint(x, y)); }
 
 void retype(Control& edit, const std::string& text) {
   press_key(edit, 'A', true);

@@ -106,7 +106,10 @@ KeyEvent to_key_event(const QKeyEvent* e) {
 
 FormWidget::FormWidget(Form& form) : form_(form) {
   setMouseTracking(true);
-  setFocusPolicy(Qt::StrongFocus);
+  // As on the desktop the game was made for, a click on the window's own
+  // background leaves the keyboard where it was; keys still reach the window
+  // when none of its controls holds the focus.
+  setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(true);
 }
 

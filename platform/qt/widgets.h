@@ -47,6 +47,9 @@ template <class Base, bool kInput = false>
 class Routed : public Base {
  public:
   Routed(Control& control, QWidget* parent) : Base(parent), router_(control) {
+    // Pictures and captions take no focus, so a click on one leaves the
+    // keyboard with the control that had it.
+    if constexpr (!kInput) this->setFocusPolicy(Qt::NoFocus);
     this->setMouseTracking(true);
     if constexpr (requires { this->viewport(); }) this->viewport()->setMouseTracking(true);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -246,6 +247,49 @@ TEST_F(BankTest, OkFollowsTheAmount) {
   click(*bank->takea);
   EXPECT_EQ(take->size->text(), "0");
   EXPECT_TRUE(ok_open());
+}
+
+// The amount keeps the keyboard whatever the player clicks beside it or
+// answers in between: after a refusal box, a click on the button (open or
+// closed), on a text or on the background, the keys typed next land in the
+// field. Clicks and keys go where the desktop sends them.
+TEST_F(BankTest, TheAmountKeepsTheKeyboard) {
+  using platform::testing::player_click;
+  struct Step {
+    const char* what;
+    const char* amount;
+    std::function<void()> act;
+    const char* typed;  // '\b' is Backspace
+    const char* field_after;
+  };
+  const Step steps[] = {
+      {"a refusal", "10001",
+       [this] {
+         // Answered once the toolkit has shown it, as under its own loop: the box has the focus.
+         expect_message(kTooMuch, [] { platform::app().process_messages(); });
+         player_click(*take->ok);
+       },
+       "\b", "1000"},
+      {"a closed button", "", [] { player_click(*take->okl); }, "5", "5"},
+      {"an open button with nothing to take", "0", [] { player_click(*take->ok); }, "7", "07"},
+      {"a text", "0", [] { player_click(*take->Label5); }, "\b", ""},
+      {"the background", "0", [] { player_click(*take, 440, 260); }, "5", "05"},
+  };
+  click(*bank->takea);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    player_click(*take->size);
+    take->size->set_text(step.amount);
+    step.act();
+    for (const char* key = step.typed; *key; ++key)
+      if (*key == '\b')
+        platform::testing::press_key_at_focus(platform::kKeyBack);
+      else
+        platform::testing::type_at_focus(std::string(1, *key));
+    EXPECT_EQ(take->size->text(), step.field_after);
+  }
+  EXPECT_TRUE(take->visible());
+  EXPECT_FALSE(tarv->Duty);
 }
 
 // A clock that knows which timers are armed on it.

@@ -9,6 +9,7 @@
 #include "city/ak.h"
 #include "city/kopilka.h"
 #include "city/placek.h"
+#include "platform/application.h"
 #include "screen/gamer.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -122,6 +123,54 @@ TEST_P(PiggyAmountTest, OnlyAnAmountThatIsThereMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, PiggyAmountTest, ::testing::ValuesIn(kAmountCases), shell::row_name<AmountCase>);
+
+// The amount keeps the keyboard: after a refusal box, a click on the button
+// with nothing to move, or on the background, the keys typed next land in the
+// field (cash 100, balance 50). Clicks and keys go where the desktop sends them.
+TEST_F(PiggyTest, TheAmountKeepsTheKeyboard) {
+  using platform::testing::player_click;
+  struct Step {
+    const char* what;
+    bool put;
+    const char* amount;
+    const char* info;  // the refusal's box; none when empty
+    bool on_button;    // else on the background
+    const char* typed;
+    const char* field_after;
+  };
+  const Step steps[] = {
+      {"put more than the cash", true, "100", "Вы не можете положить такую сумму в копилку!", true, "\b", "10"},
+      {"put a wrong number", true, "4294967296", kWrongNumber, true, "\b", "429496729"},
+      {"put nothing", true, "0", "", true, "3", "03"},
+      {"put, the background", true, "0", "", false, "3", "03"},
+      {"take more than there is", false, "51", "В копилке нет такой суммы!", true, "\b", "5"},
+      {"take nothing", false, "0", "", true, "7", "07"},
+      {"take, the background", false, "0", "", false, "7", "07"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (!kop->visible()) click(step.put ? *addk->close : *takek->close);
+    click(step.put ? *kop->add : *kop->place);
+    platform::Form& window = step.put ? static_cast<platform::Form&>(*addk) : *takek;
+    platform::Edit& count = step.put ? *addk->count : *takek->count;
+    player_click(count);
+    count.set_text(step.amount);
+    // Answered once the toolkit has shown it, as under its own loop: the box has the focus.
+    if (*step.info) expect_info(step.info, [] { platform::app().process_messages(); });
+    if (step.on_button)
+      player_click(step.put ? *addk->add : *takek->take);
+    else
+      player_click(window, 10, window.height() - 10);
+    for (const char* key = step.typed; *key; ++key)
+      if (*key == '\b')
+        platform::testing::press_key_at_focus(platform::kKeyBack);
+      else
+        platform::testing::type_at_focus(std::string(1, *key));
+    EXPECT_EQ(count.text(), step.field_after);
+  }
+  EXPECT_EQ(tarv->Kopilka, 50u);
+  EXPECT_EQ(menu->money->caption(), "100");
+}
 
 TEST_F(PiggyTest, ThePutAmountStartsAgainFromZeroAndTheTakeAmountStays) {
   expect_info(kPut);

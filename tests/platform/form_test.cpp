@@ -11,6 +11,7 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/services.h"
 #include "platform/testing.h"
 #include "tests/support/game_fixture.h"
 
@@ -247,6 +248,47 @@ TEST_F(MouseTest, RemovingTheSelectedLineLeavesNoneSelected) {
     } else {
       EXPECT_TRUE(platform::testing::shown_selection(*list).empty());
     }
+  }
+}
+
+// A closed box gives the keyboard back to the field that had it, whichever
+// box it was: the game's own modal window or one of the toolkit's. Each box is
+// closed from its own loop once it has taken the focus.
+TEST_F(MouseTest, AClosedBoxGivesTheFocusBackToTheField) {
+  using platform::testing::post_to_loop;
+  struct Box {
+    const char* what;
+    std::function<void()> open;
+  };
+  auto close_later = [](std::function<void()> close) { post_to_loop([close] { post_to_loop(close); }); };
+  const Box boxes[] = {
+      {"a modal window",
+       [&] {
+         platform::services().modal_responder = nullptr;  // its real loop
+         close_later([this] { other->close(); });
+         other->show_modal();
+       }},
+      {"the error box",
+       [&] {
+         platform::services().error_box = nullptr;
+         close_later([] { platform::testing::close_toolkit_boxes(); });
+         platform::app().show_error("Ошибка");
+       }},
+      {"the question box",
+       [&] {
+         platform::services().question_box = nullptr;
+         close_later([] { platform::testing::close_toolkit_boxes(); });
+         platform::ask_yes_no("Вопрос", "Да?");
+       }},
+  };
+  auto* field = main->add<platform::Edit>("field", platform::Bounds{10, 40, 120, 20});
+  for (const Box& box : boxes) {
+    SCOPED_TRACE(box.what);
+    platform::testing::player_click(*field);
+    field->set_text("1");
+    box.open();
+    platform::testing::type_at_focus("2");
+    EXPECT_EQ(field->text(), "12");
   }
 }
 
