@@ -78,9 +78,9 @@ Tcomp::Tcomp() : ui::Window("comp", 542, 381) {
   program = button("program", 56);
   device = button("device", 104);
   soft = button("soft", 152);
-  programl = ui::add_caption_at(*this, "programl", 315, 62, "Установка\\Удаление софта");
-  devicel = ui::add_caption_at(*this, "devicel", 320, 110, "Управление устройствами");
-  softl = ui::add_caption_at(*this, "softl", 342, 160, "Установленный софт");
+  programl = ui::add_caption_at(*this, "programl", *program, 315, 62, "Установка\\Удаление софта");
+  devicel = ui::add_caption_at(*this, "devicel", *device, 320, 110, "Управление устройствами");
+  softl = ui::add_caption_at(*this, "softl", *soft, 342, 160, "Установленный софт");
   buttons_.add(program, "ctrl", {programl}, [this] { programClick(); });
   buttons_.add(device, "ctrl", {devicel}, [this] { deviceClick(); });
   buttons_.add(soft, "ctrl", {softl}, [this] { softClick(); });

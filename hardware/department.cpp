@@ -58,6 +58,7 @@ std::string Department::slot_caption(const std::string& name, uint32_t price) {
 void Department::write_captions() {
   for (size_t i = 0; i < rows.size(); ++i) {
     rows[i].label->set_caption(caption_of(table_.slots[i]));
+    ui::fit_caption(*rows[i].label, *rows[i].image);
   }
 }
 

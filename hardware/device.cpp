@@ -145,9 +145,9 @@ void Tdevset::add_pages() {
     auto* out = this->*layout.out = add<platform::Image>(layout.out_name, on_sheet(*lists, kEject));
     const platform::Bounds get_at = on_sheet(*lists, {layout.get_caption_left, kGetCaptionTop, 0, 0});
     const platform::Bounds out_at = on_sheet(*lists, {layout.out_caption_left, kEjectCaptionTop, 0, 0});
-    auto* getl = this->*layout.getl = ui::add_caption_at(*this, std::string(layout.get_name) + "l", get_at.left,
+    auto* getl = this->*layout.getl = ui::add_caption_at(*this, std::string(layout.get_name) + "l", *get, get_at.left,
                                                          get_at.top, layout.get_caption);
-    auto* outl = this->*layout.outl = ui::add_caption_at(*this, std::string(layout.out_name) + "l", out_at.left,
+    auto* outl = this->*layout.outl = ui::add_caption_at(*this, std::string(layout.out_name) + "l", *out, out_at.left,
                                                          out_at.top, layout.out_caption);
     buttons_.add(get, "ctrl", {getl}, [this, click = layout.get_click] { (this->*click)(); });
     buttons_.add(out, "ctrl", {outl}, [this, click = layout.out_click] { (this->*click)(); });

@@ -105,6 +105,9 @@ class Label : public Control {
   // whole. 0 (the default) shows the caption as it is.
   int elide_width() const { return elide_width_; }
   void set_elide_width(int width);
+  // The width of the whole caption on one line in the label's font, as the
+  // label measures it when it sizes itself.
+  int text_width() const;
 
  private:
   void refresh();

@@ -23,7 +23,7 @@ Tgames::Tgames() : ui::Window("games", 367, 281) {
   games->set_color(platform::clBlack);
   games->set_font(font());
   play = add<platform::Image>("play", platform::Bounds{208, 32, 150, 30});
-  playl = ui::add_caption_at(*this, "playl", 254, 38, "Играть");
+  playl = ui::add_caption_at(*this, "playl", *play, 254, 38, "Играть");
   buttons_.add(play, "main", {playl}, [this] { playClick(); });
   for (int i = 0; i < kCells; ++i)
     p[i] = add<platform::Image>("p" + std::to_string(i + 1), platform::Bounds{200 + 20 * i, 80, 19, 17});

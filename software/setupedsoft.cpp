@@ -48,7 +48,7 @@ Tssoft::Tssoft() : ui::Window("ssoft", 447, 302) {
   Label5 = line("Label5", 16, 232, "Проигрыватель: Velmora 1.1");
 
   game = add<platform::Image>("game", platform::Bounds{16, 264, 150, 30});
-  gamel = ui::add_caption_at(*this, "gamel", 72, 270, "Игры");
+  gamel = ui::add_caption_at(*this, "gamel", *game, 72, 270, "Игры");
   buttons_.add(game, "main", {gamel}, [this] { gameClick(); });
   for (platform::Control* c : std::initializer_list<platform::Control*>{fon, top, Label4, Label5})
     buttons_.idle_on_move(*c);

@@ -41,10 +41,10 @@ Tsoftset::Tsoftset() : ui::Window("softset", 497, 329) {
   nseted = add<platform::ListBox>("nseted", platform::Bounds{0, 32, 153, 297});
   seted = add<platform::ListBox>("seted", platform::Bounds{344, 32, 153, 297});
   setup = add<platform::Image>("setup", platform::Bounds{172, 56, 150, 30});
-  setupl = ui::add_caption_at(*this, "setupl", 200, 62, "Установить");
+  setupl = ui::add_caption_at(*this, "setupl", *setup, 200, 62, "Установить");
   buttons_.add(setup, "main", {setupl}, [this] { setupClick(); });
   del = add<platform::Image>("del", platform::Bounds{172, 176, 150, 30});
-  dell = ui::add_caption_at(*this, "dell", 212, 182, "Удалить");
+  dell = ui::add_caption_at(*this, "dell", *del, 212, 182, "Удалить");
   buttons_.add(del, "main", {dell}, [this] { delClick(); });
   for (int i = 0; i < kCells; ++i) {
     p[i] = add<platform::Image>("p" + std::to_string(i + 1), platform::Bounds{160 + 20 * i, 120, 19, 17});

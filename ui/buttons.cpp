@@ -59,6 +59,47 @@ void ButtonSet::idle_on_move(platform::Form& form) {
 
 namespace ui {
 
+namespace {
+
+// A caption keeps this far from either end of its button's picture: the
+// picture's 2 px of room for the pointer-over glow and the plates' 7 px
+// corner radius (assets/artgen).
+constexpr int kPlateEnd = 9;
+constexpr int kSmallestLetter = 10;
+
+// Whether the caption's text, where the label draws it, stays whole within the
+// label and clear of the plate's ends.
+bool keeps_clear(const platform::Label& caption, const platform::Image& button) {
+  const int text = caption.text_width();
+  int left = caption.left();
+  if (caption.alignment() == platform::Alignment::Center) left += (caption.width() - text) / 2;
+  if (caption.alignment() == platform::Alignment::Right) left += caption.width() - text;
+  const int right = left + text;
+  return left >= caption.left() && right <= caption.left() + caption.width() && left >= button.left() + kPlateEnd &&
+         right <= button.left() + button.width() - kPlateEnd;
+}
+
+}  // namespace
+
+void fit_caption(platform::Label& caption, const platform::Image& button) {
+  platform::Font font = caption.font();
+  if (font.height != caption.owner().font().height) {
+    font.height = caption.owner().font().height;
+    caption.set_font(font);
+  }
+  // A caption whose own place runs it onto an end is centred across the plate.
+  if (caption.auto_size() && !keeps_clear(caption, button)) {
+    const platform::Bounds line{button.left(), caption.top(), button.width(), caption.height()};
+    caption.set_auto_size(false);
+    caption.set_alignment(platform::Alignment::Center);
+    caption.set_bounds(line);
+  }
+  while (!keeps_clear(caption, button) && font.height > kSmallestLetter) {
+    --font.height;
+    caption.set_font(font);
+  }
+}
+
 platform::Label* add_caption(platform::Form& form, const std::string& name, const platform::Image& button,
                              const std::string& text, platform::Color color) {
   platform::Font font = form.font();
@@ -67,17 +108,10 @@ platform::Label* add_caption(platform::Form& form, const std::string& name, cons
   const int line = font.height + 3;
   const platform::Bounds place{button.left(), button.top() + (button.height() - line) / 2, button.width(), line};
   auto* label = form.add<platform::Label>(name, place, text);
-  // A caption longer than its plate gets a smaller letter rather than
-  // running over the plate's rounded ends.
-  constexpr int kMargin = 12;
-  constexpr int kSmallestLetter = 10;
-  label->set_font(font);  // the label measures its text while it sizes itself
-  while (label->width() > button.width() - kMargin && font.height > kSmallestLetter) {
-    --font.height;
-    label->set_font(font);
-  }
+  label->set_font(font);
   label->set_auto_size(false);
   label->set_alignment(platform::Alignment::Center);
+  fit_caption(*label, button);
   return label;
 }
 
@@ -87,14 +121,15 @@ void place_caption(platform::Label& caption, int left, int top) {
   caption.set_bounds({left, top, caption.width(), caption.height()});
 }
 
-platform::Label* add_caption_at(platform::Form& form, const std::string& name, int left, int top,
-                                const std::string& text, platform::Color color) {
+platform::Label* add_caption_at(platform::Form& form, const std::string& name, const platform::Image& button, int left,
+                                int top, const std::string& text, platform::Color color) {
   platform::Font font = form.font();
   font.bold = true;
   font.color = color;
   auto* label = form.add<platform::Label>(name, platform::Bounds{left, top, 0, 0}, text);
   label->set_font(font);  // the label measures its text while it sizes itself
   place_caption(*label, left, top);
+  fit_caption(*label, button);
   return label;
 }
 

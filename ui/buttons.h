@@ -53,16 +53,21 @@ class ButtonSet {
 namespace ui {
 
 // A caption label laid over a button picture, centred across its width:
-// bold, transparent, in the given colour.
+// bold, transparent, in the given colour. Every caption over a picture keeps
+// clear of the plate's rounded ends: its letter shrinks until its text fits.
 platform::Label* add_caption(platform::Form& form, const std::string& name, const platform::Image& button,
                              const std::string& text, platform::Color color = platform::clBlack);
 // A caption whose window gives it a place of its own: it stands at that left
 // and top, as wide as its text, instead of centred across its picture.
 void place_caption(platform::Label& caption, int left, int top);
-// A new caption at a place of its own, as above: bold, transparent, in the
-// given colour.
-platform::Label* add_caption_at(platform::Form& form, const std::string& name, int left, int top,
-                                const std::string& text, platform::Color color = platform::clBlack);
+// A new caption at a place of its own over its button, as above: bold,
+// transparent, in the given colour.
+platform::Label* add_caption_at(platform::Form& form, const std::string& name, const platform::Image& button, int left,
+                                int top, const std::string& text, platform::Color color = platform::clBlack);
+// Fits a caption to its button again, as after its text changed: a caption
+// whose own place runs it onto a plate's end is centred across the plate,
+// and the letter shrinks until the text keeps clear of both ends.
+void fit_caption(platform::Label& caption, const platform::Image& button);
 
 // A caption that names a state, as a game that is on or a job that is held:
 // each state has its text and a left of its own.

@@ -5,17 +5,12 @@ namespace ui {
 Chooser::Chooser(std::string name, int width, int height, const char* title, std::vector<Door> doors,
                  std::function<platform::Form*()> back)
     : Window(std::move(name), width, height) {
-  platform::Font bold = font();
-  bold.bold = true;
-  bold.color = platform::clBlack;
   top = add_title(title);
   close = add_cross(Cross::Latin, back_to(std::move(back)));
   for (Door& door : doors) {
     auto* image = add<platform::Image>(door.image, platform::Bounds{door.left, door.top, 220, 37});
     image->set_auto_size(true);
-    auto* label =
-        add<platform::Label>(door.label, platform::Bounds{door.label_left, door.label_top, 0, 0}, door.caption);
-    label->set_font(bold);
+    auto* label = add_caption_at(*this, door.label, *image, door.label_left, door.label_top, door.caption);
     buttons_.add(image, "menu", {label}, [this, department = std::move(door.department)] {
       hide();
       department()->show();

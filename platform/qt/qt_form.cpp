@@ -198,6 +198,8 @@ void Label::set_elide_width(int width) {
   refresh();
 }
 
+int Label::text_width() const { return caption_size(font_, caption_).width(); }
+
 void Label::refresh() {
   auto* w = static_cast<QLabel*>(peer()->widget.data());
   if (!w) return;

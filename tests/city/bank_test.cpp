@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "city/credit.h"
 #include "city/creditgive.h"
@@ -67,6 +68,19 @@ class BankTest : public shell::ShellTest {
 
   uint32_t start_money_ = 5000;
 };
+
+// The bank's two signs read as the city map's: bold black captions on the
+// pale lime street-sign plates.
+TEST_F(BankTest, TheSignsCaptionsAreBoldBlackOnTheMapsPlates) {
+  const std::pair<platform::Image*, platform::Label*> signs[] = {{bank->takea, bank->takel},
+                                                                 {bank->givea, bank->givel}};
+  for (const auto& [plate, caption] : signs) {
+    SCOPED_TRACE(caption->name());
+    EXPECT_EQ(caption->font().color, platform::clBlack);
+    EXPECT_TRUE(caption->font().bold);
+    EXPECT_TRUE(plate->file().ends_with("/data/buttons/bnk_1.jpg")) << plate->file();
+  }
+}
 
 // A credit taken through the form: the money paid out, the debt with its
 // interest on whole hundreds, the experience, and the deadline five month

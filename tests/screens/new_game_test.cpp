@@ -241,6 +241,28 @@ TEST_F(InstructionsTest, BackThenNextRetypesFromTheBeginning) {
   EXPECT_TRUE(start_button_hidden());
 }
 
+// While the text types, the memo is disabled and no typed key changes it; the
+// second typing, after Back and Next, exactly as the first.
+TEST_F(InstructionsTest, TheMemoTakesNoKeysWhileTheTextTypesEachTime) {
+  for (const char* typing : {"first", "second"}) {
+    SCOPED_TRACE(typing);
+    click(*init->next);
+    clock.advance(50);
+    ASSERT_EQ(inst->text->text(), "Д");
+    EXPECT_FALSE(inst->text->enabled());
+    press_key(*inst->text, 'X');
+    type_text(*inst->text, "юя");
+    press_key(*inst->text, platform::kKeyBack);
+    EXPECT_EQ(inst->text->text(), "Д");
+    clock.advance(50);
+    EXPECT_EQ(inst->text->text(), "Да");
+    EXPECT_FALSE(inst->text->enabled());
+    key_down(*inst, platform::kKeyReturn, true);
+    EXPECT_TRUE(inst->text->enabled()) << "the whole text scrolls";
+    click(*inst->back);
+  }
+}
+
 // Once the text is whole, typed out or shown at once by Alt+Enter, it can be
 // read again from the top: the view scrolls by wheel and bar, and takes no typing.
 TEST_F(InstructionsTest, TheWholeTextScrollsByWheelAndBarAndTakesNoTyping) {

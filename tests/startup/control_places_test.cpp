@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/main.h"
 #include "platform/application.h"
+#include "platform/testing.h"
+#include "screen/play.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -51,6 +55,15 @@ const std::vector<Place> kPlaces = {
     {"inst", "", kAny, kAny, 949, 643},
     {"menu", "", kAny, kAny, 756, 566},
     {"menu", "workl", 640, kAny, kAny, kAny},
+    // The main screen's buttons: two rows of four, columns 192 px apart from 15.
+    {"menu", "trav", 15, 484, 150, 30},
+    {"menu", "computer", 207, 484, 150, 30},
+    {"menu", "player", 399, 484, 150, 30},
+    {"menu", "work", 591, 484, 150, 30},
+    {"menu", "teach", 15, 524, 150, 30},
+    {"menu", "dev", 207, 524, 150, 30},
+    {"menu", "bill", 399, 524, 150, 30},
+    {"menu", "main", 591, 524, 150, 30},
     {"person", "", kAny, kAny, 511, 163},
     {"infor", "", kAny, kAny, 329, 367},
     {"afisha", "", kAny, kAny, 513, 323},
@@ -153,6 +166,92 @@ TEST_F(PlacesTest, TitleBarsSpanTheTopEdgeAndCrossesStandInThem) {
     expect_place({form->name(), cross, kAny, 0, 10, bar});
     EXPECT_GT(c->left(), form->width() / 2) << form->name();
     EXPECT_LE(c->left() + c->width(), form->width()) << form->name();
+  }
+}
+
+// A caption keeps this far from either end of its button's picture: the
+// picture's 2 px of room for the pointer-over glow and the plates' 7 px corner
+// radius.
+constexpr int kPlateEnd = 9;
+
+// The button picture under the middle of a caption, if any.
+const platform::Image* plate_under(const platform::Form& form, const platform::Label& caption) {
+  const int x = caption.left() + caption.width() / 2, y = caption.top() + caption.height() / 2;
+  for (const auto& control : form.controls()) {
+    const auto* image = dynamic_cast<const platform::Image*>(control.get());
+    if (image && image->file().find("/data/buttons/") != std::string::npos && x >= image->left() &&
+        x < image->left() + image->width() && y >= image->top() && y < image->top() + image->height())
+      return image;
+  }
+  return nullptr;
+}
+
+// Each caption over a button picture, as its label draws it: whole, and clear
+// of the plate's ends. Adds the names of those it looked at.
+void expect_captions_clear(const platform::Form& form, std::vector<std::string>& walked) {
+  for (const auto& control : form.controls()) {
+    const auto* caption = dynamic_cast<const platform::Label*>(control.get());
+    if (!caption) continue;
+    const platform::Image* plate = plate_under(form, *caption);
+    if (!plate) continue;
+    const std::string where = form.name() + "." + caption->name() + " \"" + caption->caption() + "\"";
+    walked.push_back(form.name() + "." + caption->name());
+    const int text = platform::testing::shown_text_width(*caption);
+    int left = caption->left();
+    if (caption->alignment() == platform::Alignment::Center) left += (caption->width() - text) / 2;
+    if (caption->alignment() == platform::Alignment::Right) left += caption->width() - text;
+    const int right = left + text;
+    EXPECT_GE(left, plate->left() + kPlateEnd) << where;
+    EXPECT_LE(right, plate->left() + plate->width() - kPlateEnd) << where;
+    EXPECT_GE(left, caption->left()) << where << " cut";
+    EXPECT_LE(right, caption->left() + caption->width()) << where << " cut";
+  }
+}
+
+TEST_F(PlacesTest, EveryCaptionOverAButtonKeepsClearOfItsPlatesEnds) {
+  start_game();
+  std::vector<std::string> walked;
+  int windows = 0;
+  for (auto* form : platform::app().forms()) {
+    form->show();  // some windows write their captions as they show
+    expect_captions_clear(*form, walked);
+    form->hide();
+    ++windows;
+  }
+  EXPECT_EQ(windows, 58);
+  // The captions that name a state, in their other state.
+  menu->set_work_caption(Tmenu::kAtWork);
+  Form1->set_game_caption(TForm1::kContinueGame);
+  expect_captions_clear(*menu, walked);
+  expect_captions_clear(*Form1, walked);
+  for (const char* caption : {"osshop.basicl", "osshop.ultl", "comp.programl", "menu.workl", "Form1.gamel"})
+    EXPECT_NE(std::find(walked.begin(), walked.end(), caption), walked.end()) << caption;
+}
+
+// The captions that the computer, device, install, summary and games windows
+// place themselves are bold, as every button caption is.
+TEST_F(PlacesTest, PlacedButtonCaptionsAreBold) {
+  start_game();
+  const struct {
+    const char* window;
+    std::vector<std::string> captions;
+  } windows[] = {
+      {"comp", {"programl", "devicel", "softl"}},
+      {"devset",
+       {"pgetl", "pejectl", "rgetl", "rejectl", "mbgetl", "mbejectl", "vgetl", "vejectl", "hgetl", "hejectl", "mdgetl",
+        "mdejectl", "mngetl", "mnejectl"}},
+      {"softset", {"setupl", "dell"}},
+      {"ssoft", {"gamel"}},
+      {"games", {"playl"}},
+  };
+  for (const auto& w : windows) {
+    const platform::Form* form = window_named(w.window);
+    ASSERT_NE(form, nullptr) << w.window;
+    for (const std::string& name : w.captions) {
+      const auto* caption = dynamic_cast<const platform::Label*>(form->find(name));
+      ASSERT_NE(caption, nullptr) << w.window << "." << name;
+      EXPECT_TRUE(caption->font().bold) << w.window << "." << name;
+    }
   }
 }
 
