@@ -32,6 +32,7 @@
 #include "hardware/shop.h"
 #include "hardware/vexel34komp.h"
 #include "platform/application.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "screen/af.h"
 #include "screen/gamer.h"
@@ -54,7 +55,6 @@
 void create_game_windows() {
   platform::Application& app = platform::app();
   app.set_title(kGameTitle);
-  app.set_icon(platform::program_folder() + "data/images/ico.bmp");
   // The order matters: the main menu first becomes the main window, and the
   // game state second is loaded before any window that reads it is created.
   app.create_form(Form1);
@@ -117,4 +117,11 @@ void create_game_windows() {
   app.create_form(study2);
   app.create_form(home);
   app.create_form(devSkill);
+  // Once the windows are made: the main screen shows the same picture, and
+  // has told of a file that cannot be used by now. The game goes on without
+  // an icon then, and without a second box.
+  try {
+    app.set_icon(platform::program_folder() + "data/images/ico.bmp");
+  } catch (const platform::Error&) {
+  }
 }

@@ -24,7 +24,9 @@ class Application {
   void initialize(int& argc, char** argv);
 
   void set_title(const std::string& title) { title_ = title; }
-  // The picture of the application in the task bar and window lists.
+  // The picture of the application in the task bar and window lists, loaded
+  // as an image's is. One that cannot be loaded raises as the image's load
+  // does, and leaves the application without an icon.
   void set_icon(const std::string& picture_path);
   const std::string& title() const { return title_; }
 

@@ -102,15 +102,19 @@ std::string read_all(const Fd& fd, const std::string& path, int64_t max_bytes = 
 }
 
 // Whole-second file systems keep times in steps of up to two seconds, and the
-// kernel's own clock for file times moves in ticks: a version seen from this
-// far on cannot be taken again by a later write. A writer that sets the time
-// back still stamps the change time with its own moment.
+// kernel's own clock for file times moves in ticks: a time this far back
+// cannot be stamped again by a later write. Either time will do. A write
+// stamps the present on the modification time unless its writer sets one,
+// and on the change time whatever the writer sets: so a modification time
+// set in the future, which the present would not reach for years, settles
+// once the change time lies back.
 constexpr int64_t kSettleSeconds = 3;
 
 bool settled(const FileVersion& v) {
   timespec now{};
   if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
-  return v.modified_sec + kSettleSeconds < static_cast<int64_t>(now.tv_sec);
+  const int64_t back = static_cast<int64_t>(now.tv_sec) - kSettleSeconds;
+  return v.modified_sec < back || v.changed_sec < back;
 }
 
 }  // namespace

@@ -50,10 +50,10 @@ struct FileRead {
   // False when the file was still at the version the caller knew: then
   // nothing was read.
   bool read = false;
-  // True when a later write is bound to change the version: the file was
-  // last modified well before it was read. A file written a moment ago may
-  // be written again within the same tick of the file system's clock, and
-  // keep its size, time and inode with other contents.
+  // True when a later write is bound to change the version: the file's
+  // modification or change time lies well before the read. A file written a
+  // moment ago may be written again within the same tick of the file
+  // system's clock, and keep its size, times and inode with other contents.
   bool settled = false;
   std::string bytes;
   // Set, and nothing read, when the file is over the caller's cap: the

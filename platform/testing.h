@@ -90,6 +90,8 @@ std::vector<int> shown_selection(const ListBox& list);
 // The colour the control's widget draws at a point of it, painted afresh.
 Color shown_color(const Control& control, int x, int y);
 bool frameless(const Form& form);
+// The width of the application's icon as the toolkit holds it; 0 for none.
+int app_icon_width();
 // True when the point of the window is part of its shape (every point of an unshaped window).
 bool shape_covers(const Form& form, int x, int y);
 

@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProcess>
 #include <QTimer>
 #include <QTranslator>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -38,8 +40,12 @@ void Application::initialize(int& argc, char** argv) {
     QCoreApplication::installTranslator(translator);
 }
 
+// Loaded as an image's picture is: a pipe or a device at the name is refused,
+// never waited on.
 void Application::set_icon(const std::string& picture_path) {
-  QApplication::setWindowIcon(QIcon(QString::fromStdString(picture_path)));
+  QApplication::setWindowIcon(QIcon());
+  const std::optional<Image::Picture> icon = load_picture(picture_path);
+  if (icon) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon->pixels())));
 }
 
 void Application::run() {

@@ -2,6 +2,8 @@
 // and only a file that changed since it was last read is read and checked
 // again. A JPEG keeps its few compressed bytes until its pixels are first
 // needed; they are decoded then, once, and shared by every load of that version.
+// A file not yet settled is read at every load, but the same bytes make the
+// same picture: dozens of controls load one button picture at the start.
 // A broken file, or one over the size cap, is reported once for each version
 // of it: a button reloads its pictures at every move of the pointer, and one
 // box is enough.
@@ -9,6 +11,7 @@
 #include <QImage>
 #include <exception>
 #include <functional>
+#include <new>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -56,7 +59,10 @@ struct Known {
   FileVersion version;
   std::shared_ptr<PictureData> picture;  // null: this version is broken, and was reported
   bool settled = false;
-  size_t broken_bytes = 0;  // a broken version's hash: an unsettled one may change behind it
+  // The hash of the bytes read: an unsettled version may change behind it.
+  // A collision would need bytes made for it, and whoever can write them
+  // could write the picture itself.
+  size_t bytes = 0;
 };
 
 // One entry per file name, the version last read. Only a settled version is
@@ -70,6 +76,13 @@ std::unordered_map<std::string, Known>& known_files() {
 // Far above any picture a window of ours can show: a 4096 x 4096 BMP of
 // 24-bit pixels is 48 MB. A bigger file is refused unread.
 constexpr int64_t kMaxPictureBytes = int64_t{64} << 20;
+
+// A load that fails for want of memory, or for any other reason, names its
+// file as the picture errors do.
+Error failed_load(const std::string& path, const std::exception& e) {
+  const bool memory = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+  return Error("Не удается открыть файл " + quote(path) + ". " + (memory ? "Недостаточно памяти" : e.what()));
+}
 
 // Takes the bytes only when they make a picture.
 std::shared_ptr<PictureData> check(const std::string& path, bool jpeg, std::string& bytes) {
@@ -115,30 +128,39 @@ std::optional<Image::Picture> load_picture(const std::string& path) {
   FileRead file;
   try {
     file = read_file_unless(path, before && before->settled ? &before->version : nullptr, kMaxPictureBytes);
-  } catch (...) {
+  } catch (const std::exception& e) {
     // A file that cannot be opened now is looked at afresh next time.
     files.erase(path);
-    throw;
+    if (dynamic_cast<const Error*>(&e)) throw;
+    throw failed_load(path, e);
   }
   if (!file.read && file.refused.empty()) {
     if (!before->picture) return std::nullopt;
     return Image::Picture{before->picture};
   }
+  const size_t hash = std::hash<std::string>{}(file.bytes);
+  if (file.refused.empty() && before && before->picture && before->bytes == hash) {
+    std::shared_ptr<PictureData> same = before->picture;
+    files.insert_or_assign(path, Known{file.version, same, file.settled, hash});
+    return Image::Picture{same};
+  }
   std::shared_ptr<PictureData> picture;
   try {
     if (!file.refused.empty()) throw Error(file.refused);
     picture = check(path, jpeg, file.bytes);
-  } catch (const Error&) {
-    const size_t hash = std::hash<std::string>{}(file.bytes);
-    const bool reported = before && !before->picture && before->version == file.version && before->broken_bytes == hash;
+  } catch (const std::exception& e) {
+    // The version's fault, told once; memory that runs short too, as the
+    // decoder's own shortage is.
+    const bool reported = before && !before->picture && before->version == file.version && before->bytes == hash;
     files.insert_or_assign(path, Known{file.version, nullptr, file.settled, hash});
     if (reported) return std::nullopt;
-    throw;
+    if (dynamic_cast<const Error*>(&e)) throw;
+    throw failed_load(path, e);
   } catch (...) {
     files.erase(path);
     throw;
   }
-  files.insert_or_assign(path, Known{file.version, picture, file.settled});
+  files.insert_or_assign(path, Known{file.version, picture, file.settled, hash});
   return Image::Picture{picture};
 }
 

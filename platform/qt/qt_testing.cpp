@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -353,6 +354,11 @@ Color shown_color(const Control& control, int x, int y) {
 }
 
 bool frameless(const Form& form) { return form.peer()->widget->windowFlags() & Qt::FramelessWindowHint; }
+
+int app_icon_width() {
+  const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+  return sizes.isEmpty() ? 0 : sizes.front().width();
+}
 
 bool shape_covers(const Form& form, int x, int y) {
   const QRegion& shape = form.peer()->shape;

@@ -8,13 +8,19 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+// jpeglib.h wants FILE and size_t declared first.
+#include <jpeglib.h>
+
 #include "app/main.h"
+#include "app/windows.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -94,6 +100,38 @@ std::string grey_bmp(uint8_t level) {
 }
 
 platform::Color grey(uint8_t level) { return level | (level << 8) | (level << 16); }
+
+// A picture of one colour, `side` pixels a side: at 4096, a few hundred
+// kilobytes on disk and 48 MB of pixels.
+std::string flat_jpeg(int side) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = static_cast<JDIMENSION>(side);
+  info.image_height = static_cast<JDIMENSION>(side);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(side) * 3, 0x80);
+  JSAMPROW rows[] = {row.data()};
+  while (info.next_scanline < info.image_height) jpeg_write_scanlines(&info, rows, 1);
+  jpeg_finish_compress(&info);
+  std::string bytes(reinterpret_cast<const char*>(out), size);
+  jpeg_destroy_compress(&info);
+  std::free(out);
+  return bytes;
+}
+
+timespec a_day_ahead() {
+  timespec t = now();
+  t.tv_sec += 24 * 60 * 60;
+  return t;
+}
 
 constexpr uint8_t kFirst = 0x40;
 constexpr uint8_t kSecond = 0xC0;
@@ -304,6 +342,56 @@ TEST_F(MenuPictureTest, APictureOverItsCapIsRefusedUnread) {
     }
     EXPECT_EQ(Form1->game->file(), program_path("data/buttons/menu_1.jpg"));
   }
+}
+
+// The start's controls load one button picture dozens of times. A big one
+// written a moment ago and stamped a day ahead has not settled: it is read at
+// each of those loads, and decoded once, so the start fits in 250 MB more
+// than the process holds. The child builds the game and shows the main menu
+// under that limit.
+using PictureMemoryDeathTest = PictureCacheTest;
+
+TEST_F(PictureMemoryDeathTest, AnUnsettledPictureIsDecodedOnceForAllItsControls) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto start_within_250_mb = [this] {
+    write_program_folder();
+    const std::string menu = program_path("data/buttons/menu_1.jpg");
+    platform::write_file_bytes(menu, flat_jpeg(4096));
+    stamp(menu, a_day_ahead());
+    fixture::limit_address_space(int64_t{250} << 20);
+    create_game_windows();
+    Form1->show();
+    for (const std::string& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
+    std::_Exit(errors.empty() && Form1->game->picture_width() == 4096 ? 0 : 1);
+  };
+  EXPECT_EXIT(start_within_250_mb(), ::testing::ExitedWithCode(0), "");
+}
+
+// Memory that runs short while a picture is decoded is that picture's error,
+// naming its file as a file that cannot be opened does, and told once for the
+// version, as a broken file is.
+TEST_F(PictureMemoryDeathTest, MemoryThatRunsShortAtTheLoadNamesTheFileOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer keeps the whole address space";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string path = program_path("big.jpg");
+  platform::write_file_bytes(path, flat_jpeg(4096));
+  auto load_short_of_memory = [&] {
+    fixture::limit_address_space(int64_t{16} << 20);
+    std::vector<std::string> told;
+    for (int load = 0; load < 3; ++load) {
+      try {
+        image->load(path);
+      } catch (const platform::Error& e) {
+        told.push_back(e.what());
+      }
+    }
+    for (const std::string& text : told) std::fprintf(stderr, "%s\n", text.c_str());
+    const std::vector<std::string> expected{"Не удается открыть файл \"" + path + "\". Недостаточно памяти"};
+    std::_Exit(told == expected && image->empty() ? 0 : 1);
+  };
+  EXPECT_EXIT(load_short_of_memory(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/testing.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/planted_pipe.h"
 
 namespace {
 
@@ -72,6 +76,53 @@ TEST_F(StartupTest, MissingDataFileStillBuildsEveryWindowAfterOneErrorBox) {
   EXPECT_EQ(platform::app().main_form(), Form1);
   EXPECT_EQ(errors.size(), 1u);
   platform::app().destroy_forms();  // built without start_game, so the fixture would not
+}
+
+// The icon is read as every picture is. Whatever stands at its name, the game
+// starts without an icon, after one error box naming the file: the main
+// screen's, which shows the same picture. The pipe has a writer, so that a
+// reader let through gets a few bytes, never a wait.
+TEST_F(StartupTest, AnIconThatCannotBeReadIsOneErrorBoxAndTheGameStartsWithoutIt) {
+  namespace fs = std::filesystem;
+  struct Row {
+    const char* name;
+    std::function<void(const std::string& path)> plant;
+    const char* why;  // the end of the error; none for the game's own icon
+    int icon_width;
+  };
+  std::optional<fixture::PlantedPipe> pipe;
+  const std::string icon = program_path("data/images/ico.bmp");
+  for (const Row& row : {
+           Row{"the game's own", nullptr, nullptr, 32},
+           Row{"pipe", [&](const std::string& path) { pipe.emplace(path); }, "Это не обычный файл", 0},
+           Row{"link to a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+               "Это не обычный файл", 0},
+           Row{"over its cap", [](const std::string& path) { fixture::sparse_file(path, (int64_t{64} << 20) + 1); },
+               "Файл больше 64 МБ", 0},
+       }) {
+    SCOPED_TRACE(row.name);
+    fs::remove(icon);
+    write_program_folder();
+    if (row.plant) {
+      fs::remove(icon);
+      row.plant(icon);
+    }
+    errors.clear();
+    create_game_windows();
+    EXPECT_EQ(form_names(), kCreationOrder);
+    EXPECT_EQ(platform::app().main_form(), Form1);
+    if (row.why) {
+      EXPECT_EQ(errors, std::vector<std::string>{"Не удается открыть файл \"" + icon + "\". " + row.why + "."});
+    } else {
+      EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+    EXPECT_EQ(platform::testing::app_icon_width(), row.icon_width);
+    platform::app().destroy_forms();  // built without start_game, so the fixture would not
+    if (pipe) {
+      EXPECT_TRUE(pipe->untouched()) << "the pipe was opened";
+      pipe.reset();
+    }
+  }
 }
 
 TEST_F(StartupTest, EveryControlLiesInsideItsWindow) {
