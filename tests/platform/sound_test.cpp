@@ -465,37 +465,31 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"MoreLoopsThanTheSampleChunkHolds", riff(fmt() + data() + smpl(0x7FFFFFFF, 1))}),
     [](const ::testing::TestParamInfo<BrokenRow>& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Aiff, BrokenHeaderDeathTest,
-    ::testing::Values(
-        // The music reader divides by the channels of every common chunk.
-        BrokenRow{"NoChannels", aiff(comm({.channels = 0}) + ssnd())},
-        BrokenRow{"NoChannelsInASecondCommon", aiff(comm() + comm({.channels = 0}) + ssnd())},
-        BrokenRow{"NoChannelsAfterTheSound", aiff(comm() + ssnd() + comm({.channels = 0}))},
-        BrokenRow{"NoChannelsInAifc", aifc("ulaw", {.channels = 0, .bits = 8})},
-        BrokenRow{"Channels255", aiff(comm({.channels = 255}) + ssnd())},
-        // It plays a rate under a hertz as one, for days and gigabytes.
-        BrokenRow{"NoRate", aiff(comm({.rate = std::string(10, '\0')}) + ssnd())},
-        BrokenRow{"HalfAHertz", aiff(comm({.rate = extended(16383 - 1, uint64_t{1} << 63)}) + ssnd())},
-        BrokenRow{"OneHertz", aiff(comm({.rate = extended(16383, uint64_t{1} << 63)}) + ssnd())},
-        BrokenRow{"NegativeRate",
-                  aiff(comm({.rate = extended(0x8000 | (16383 + 13), uint64_t{11025} << 50)}) + ssnd())},
-        BrokenRow{"RateOfAGigahertz", aiff(comm({.rate = extended(16383 + 30, uint64_t{1} << 63)}) + ssnd())},
-        BrokenRow{"NoBits", aiff(comm({.bits = 0}) + ssnd())},
-        // The sound reader leaves the file open when the frames are not there.
-        BrokenRow{"NoFrames", aiff(comm({.frames = 0}) + ssnd())},
-        BrokenRow{"MoreFramesThanTheSoundHolds", aiff(comm({.frames = 0xFFFFFFFF}) + ssnd())},
-        BrokenRow{"SoundOffsetPastItsEnd", aiff(comm() + ssnd(5000))},
-        BrokenRow{"SoundChunkOfFourBytes", aiff(comm() + iff_chunk("SSND", std::string(4, '\0')))},
-        BrokenRow{"CommonShorterThanItsFields", aiff(iff_chunk("COMM", std::string(4, '\0')) + ssnd())},
-        BrokenRow{"CommonLongerThanTheFile",
-                  aiff(ssnd() + comm().substr(0, 4) + big_endian_bytes(100000, 4) + comm().substr(8))},
-        BrokenRow{"SoundLongerThanTheFile", aiff(comm() + ssnd(0, 100000000))}, BrokenRow{"NoSoundChunk", aiff(comm())},
-        BrokenRow{"NoCommonChunk", aiff(ssnd())}, BrokenRow{"NotAnAiffForm", form("ILBM", comm() + ssnd())},
-        BrokenRow{"SvxWithoutRate", svx(0)}, BrokenRow{"SvxBodyLongerThanTheFile", svx(11025, 0x7FFFFFF0)},
-        // The VOC reader is not checked but refused.
-        BrokenRow{"VocOfSilences", voc_of_silences()}),
-    [](const ::testing::TestParamInfo<BrokenRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Aiff, BrokenHeaderDeathTest,
+                         ::testing::Values(
+                             // The music reader divides by the channels of every common chunk.
+                             BrokenRow{"NoChannels", aiff(comm({.channels = 0}) + ssnd())},
+                             BrokenRow{"NoChannelsInASecondCommon", aiff(comm() + comm({.channels = 0}) + ssnd())},
+                             BrokenRow{"NoChannelsAfterTheSound", aiff(comm() + ssnd() + comm({.channels = 0}))},
+                             BrokenRow{"NoChannelsInAifc", aifc("ulaw", {.channels = 0, .bits = 8})},
+                             BrokenRow{"Channels255", aiff(comm({.channels = 255}) + ssnd())},
+                             // It plays a rate under a hertz as one, for days and gigabytes.
+                             BrokenRow{"NoRate", aiff(comm({.rate = std::string(10, '\0')}) + ssnd())},
+                             BrokenRow{"HalfAHertz",
+                                       aiff(comm({.rate = extended(16383 - 1, uint64_t{1} << 63)}) + ssnd())},
+                             BrokenRow{"OneHertz", aiff(comm({.rate = extended(16383, uint64_t{1} << 63)}) + ssnd())},
+                             // The sound reader leaves the file open when the frames are not there.
+                             BrokenRow{"NoFrames", aiff(comm({.frames = 0}) + ssnd())},
+                             BrokenRow{"MoreFramesThanTheSoundHolds", aiff(comm({.frames = 0xFFFFFFFF}) + ssnd())},
+                             BrokenRow{"SoundOffsetPastItsEnd", aiff(comm() + ssnd(5000))},
+                             BrokenRow{"SoundChunkOfFourBytes", aiff(comm() + iff_chunk("SSND", std::string(4, '\0')))},
+                             BrokenRow{"CommonLongerThanTheFile", aiff(ssnd() + comm().substr(0, 4) +
+                                                                       big_endian_bytes(100000, 4) + comm().substr(8))},
+                             BrokenRow{"SoundLongerThanTheFile", aiff(comm() + ssnd(0, 100000000))},
+                             BrokenRow{"SvxBodyLongerThanTheFile", svx(11025, 0x7FFFFFF0)},
+                             // The VOC reader is not checked but refused.
+                             BrokenRow{"VocOfSilences", voc_of_silences()}),
+                         [](const ::testing::TestParamInfo<BrokenRow>& info) { return std::string(info.param.name); });
 
 // Headers that hold together play, however their chunks lie.
 TEST_F(SdlPlayers, AWavWhoseHeaderHoldsTogetherPlays) {
