@@ -34,16 +34,22 @@ constexpr int64_t kMaxTrackBytes = int64_t{64} << 20;
 // The mixer trusts what a WAV says of itself. Its music reader divides by the
 // channels of every format chunk it meets, wherever in the file, and reads as
 // many loop points as a sample chunk claims, past the chunk's end. So a WAV is
-// handed over only when its header holds together; other formats are the
-// mixer's to tell.
-constexpr int kMaxWavChunks = 256;  // real files have a handful
-constexpr uint32_t kMaxWavChannels = 8;
-constexpr uint32_t kMaxWavRate = 384000;
-constexpr uint32_t kMaxWavBits = 64;
+// handed over only when its header holds together (AIFF and VOC below); other
+// formats are the mixer's to tell.
+constexpr int kMaxChunks = 256;  // real files have a handful
+constexpr uint32_t kMaxChannels = 8;
+constexpr uint32_t kMaxRate = 384000;
+constexpr uint32_t kMaxBits = 64;
 
 uint32_t little_endian(const unsigned char* bytes, int size) {
   uint32_t value = 0;
   for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[i];
+  return value;
+}
+
+uint32_t big_endian(const unsigned char* bytes, int size) {
+  uint32_t value = 0;
+  for (int i = 0; i < size; ++i) value = value << 8 | bytes[i];
   return value;
 }
 
@@ -62,7 +68,7 @@ bool format_holds(const unsigned char* f) {
   const uint32_t byte_rate = little_endian(f + 8, 4);
   const uint32_t block_align = little_endian(f + 12, 2);
   const uint32_t bits = little_endian(f + 14, 2);
-  if (channels < 1 || channels > kMaxWavChannels || rate < 1 || rate > kMaxWavRate || bits < 1 || bits > kMaxWavBits)
+  if (channels < 1 || channels > kMaxChannels || rate < 1 || rate > kMaxRate || bits < 1 || bits > kMaxBits)
     return false;
   return block_align == channels * ((bits + 7) / 8) && uint64_t{byte_rate} == uint64_t{rate} * block_align;
 }
@@ -72,7 +78,7 @@ bool format_holds(const unsigned char* f) {
 bool riff_holds(int fd, int64_t size) {
   bool format = false;
   int64_t at = 12;
-  for (int n = 0; n < kMaxWavChunks && at + 8 <= size; ++n) {
+  for (int n = 0; n < kMaxChunks && at + 8 <= size; ++n) {
     unsigned char head[8];
     if (!read_at(fd, at, head, sizeof head)) return false;
     const int64_t length = little_endian(head + 4, 4);
@@ -94,7 +100,7 @@ bool riff_holds(int fd, int64_t size) {
 bool music_reader_safe(int fd, int64_t size) {
   int64_t at = 12;
   for (int n = 0; at + 8 <= size; ++n) {
-    if (n == kMaxWavChunks) return false;
+    if (n == kMaxChunks) return false;
     unsigned char head[8];
     if (!read_at(fd, at, head, sizeof head)) return false;
     const int64_t length = little_endian(head + 4, 4);
@@ -115,13 +121,87 @@ bool music_reader_safe(int fd, int64_t size) {
   return true;
 }
 
-// False for a WAV whose header does not hold together; anything else passes.
-bool wav_header_holds(int fd) {
+// An AIFF's readers trust it as much: the music reader divides by the
+// channels of every common chunk it meets and plays a rate under one hertz as
+// one, for days and gigabytes; the sound reader leaves the file open when the
+// sound chunk holds fewer frames than the common chunk claims. So an AIFF or
+// AIFF-C goes to the mixer only with one common chunk that holds together and
+// one sound chunk holding all its frames, every chunk whole within the file.
+// The sound reader also takes 8SVX, which is held to the same. A FORM of any
+// other kind is refused: no reader of the mixer's plays one.
+constexpr uint32_t kMinAiffRate = 1000;
+
+// The integer part of the 80-bit rate, or 0 when it is negative, under one
+// or far too big.
+uint32_t extended_rate(const unsigned char* x) {
+  const int exponent = static_cast<int>(big_endian(x, 2)) - 16383;
+  if ((x[0] & 0x80) != 0 || exponent < 0 || exponent > 31) return 0;
+  const uint64_t mantissa = uint64_t{big_endian(x + 2, 4)} << 32 | big_endian(x + 6, 4);
+  return static_cast<uint32_t>(mantissa >> (63 - exponent));
+}
+
+bool rate_holds(uint32_t rate) { return rate >= kMinAiffRate && rate <= kMaxRate; }
+
+// The chunks as both readers step through them, to the end of the file and
+// padded to even sizes.
+bool iff_holds(int fd, int64_t size, bool aifc, bool svx) {
+  int comms = 0;
+  int sounds = 0;
+  int64_t frame_bytes = 0;  // of all the frames, from the common chunk
+  int64_t sound_bytes = 0;  // after the sound chunk's offset
+  int64_t at = 12;
+  for (int n = 0; at + 8 <= size; ++n) {
+    if (n == kMaxChunks) return false;
+    unsigned char head[8];
+    if (!read_at(fd, at, head, sizeof head)) return false;
+    const int64_t length = big_endian(head + 4, 4);
+    if (at + 8 + length > size) return false;
+    if (std::memcmp(head, svx ? "VHDR" : "COMM", 4) == 0) {
+      unsigned char c[20];
+      const int64_t needed = svx ? 20 : aifc ? 22 : 18;
+      if (++comms > 1 || length < needed || !read_at(fd, at + 8, c, static_cast<size_t>(needed))) return false;
+      if (svx) {
+        if (!rate_holds(big_endian(c + 12, 2))) return false;
+      } else {
+        const uint32_t channels = big_endian(c, 2);
+        const uint32_t frames = big_endian(c + 2, 4);
+        const uint32_t bits = big_endian(c + 6, 2);
+        if (channels < 1 || channels > kMaxChannels || frames < 1 || bits < 1 || bits > kMaxBits ||
+            !rate_holds(extended_rate(c + 8)))
+          return false;
+        frame_bytes = int64_t{frames} * channels * ((bits + 7) / 8);
+      }
+    } else if (std::memcmp(head, svx ? "BODY" : "SSND", 4) == 0) {
+      unsigned char offset[4] = {};
+      if (++sounds > 1 || (!svx && (length < 8 || !read_at(fd, at + 8, offset, sizeof offset)))) return false;
+      sound_bytes = svx ? length : length - 8 - big_endian(offset, 4);
+    }
+    at += 8 + length + (length & 1);
+  }
+  return comms == 1 && sounds == 1 && sound_bytes >= std::max<int64_t>(frame_bytes, 1);
+}
+
+// The sound reader's VOC blocks sum to more than it can count: a sound of
+// silences writes past its buffer. VOC is refused rather than checked; the
+// game's sounds are WAV.
+constexpr char kVocMagic[] = "Crea";
+
+// False for a WAV or AIFF whose header does not hold together, and for a
+// VOC; anything else passes.
+bool header_holds(int fd) {
   struct stat st {};
-  unsigned char riff[12];
-  if (::fstat(fd, &st) != 0 || !read_at(fd, 0, riff, sizeof riff)) return true;
-  if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return true;
-  return riff_holds(fd, st.st_size) && music_reader_safe(fd, st.st_size);
+  unsigned char magic[12] = {};
+  if (::fstat(fd, &st) != 0) return true;
+  const bool whole = read_at(fd, 0, magic, sizeof magic);  // a short read still fills the start
+  if (std::memcmp(magic, kVocMagic, 4) == 0) return false;
+  if (!whole) return true;
+  if (std::memcmp(magic, "RIFF", 4) == 0 && std::memcmp(magic + 8, "WAVE", 4) == 0)
+    return riff_holds(fd, st.st_size) && music_reader_safe(fd, st.st_size);
+  if (std::memcmp(magic, "FORM", 4) != 0) return true;
+  const bool aiff = std::memcmp(magic + 8, "AIFF", 4) == 0;
+  const bool aifc = std::memcmp(magic + 8, "AIFC", 4) == 0;
+  const bool svx = std::memcmp(magic + 8, "8SVX", 4) == 0;
+  return (aiff || aifc || svx) && iff_holds(fd, st.st_size, aifc, svx);
 }
 
 // The mixer and its decoders pull in some forty libraries, so they are opened
@@ -259,11 +339,11 @@ class Audio {
 
   // The mixer reads only a regular file, through the descriptor that was
   // checked: it would wait forever on a pipe and read a device without end.
-  // The mixer closes it, loaded or not. A broken WAV never reaches it: null,
-  // as for a file it cannot read.
+  // The mixer closes it, loaded or not. A broken WAV or AIFF, or a VOC, never
+  // reaches it: null, as for a file it cannot read.
   SDL_RWops* open_file(const std::string& path, int64_t max_bytes) {
     const int fd = open_regular_file(path, max_bytes);
-    FILE* file = wav_header_holds(fd) ? ::fdopen(fd, "rb") : nullptr;
+    FILE* file = header_holds(fd) ? ::fdopen(fd, "rb") : nullptr;
     if (file == nullptr) {
       ::close(fd);
       return nullptr;

@@ -74,6 +74,65 @@ std::string riff(const std::string& chunks) {
   return "RIFF" + little_endian_bytes(static_cast<uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
 }
 
+// An AIFF written out the same way, big-endian, with its rate as the 80-bit
+// number the format keeps it in: a sign and exponent, then the mantissa.
+std::string big_endian_bytes(uint64_t value, int size) {
+  std::string out;
+  for (int i = size - 1; i >= 0; --i) out += static_cast<char>(value >> (8 * i) & 0xFF);
+  return out;
+}
+std::string extended(uint32_t sign_and_exponent, uint64_t mantissa) {
+  return big_endian_bytes(sign_and_exponent, 2) + big_endian_bytes(mantissa, 8);
+}
+const std::string k11025Hz = extended(16383 + 13, uint64_t{11025} << 50);
+std::string iff_chunk(const std::string& id, const std::string& body, std::optional<uint32_t> length = {}) {
+  std::string out = id + big_endian_bytes(length.value_or(static_cast<uint32_t>(body.size())), 4) + body;
+  if (body.size() % 2 == 1) out += '\0';
+  return out;
+}
+struct Common {
+  uint32_t channels = 1;
+  uint32_t frames = 2205;
+  uint32_t bits = 16;
+  std::string rate = k11025Hz;
+};
+std::string comm(const Common& c = {}, const std::string& compression = "") {
+  return iff_chunk("COMM", big_endian_bytes(c.channels, 2) + big_endian_bytes(c.frames, 4) +
+                               big_endian_bytes(c.bits, 2) + c.rate + compression);
+}
+// The saw tone of samples(), big-endian, after the offset and block size.
+std::string ssnd(uint32_t offset = 0, std::optional<uint32_t> length = {}, size_t frames = 2205) {
+  std::string body = big_endian_bytes(offset, 4) + big_endian_bytes(0, 4);
+  for (uint32_t i = 0; i < frames; ++i) body += big_endian_bytes((i % 50) * 400, 2);
+  return iff_chunk("SSND", body, length);
+}
+std::string form(const std::string& kind, const std::string& chunks) {
+  return "FORM" + big_endian_bytes(4 + chunks.size(), 4) + kind + chunks;
+}
+std::string aiff(const std::string& chunks) { return form("AIFF", chunks); }
+std::string aifc(const std::string& compression, const Common& c = {}) {
+  return form("AIFC", iff_chunk("FVER", big_endian_bytes(0xA2805140, 4)) + comm(c, compression + "\4none\0") + ssnd());
+}
+// 8SVX: a voice header with its rate at byte 12, then the 8-bit body.
+std::string svx(uint32_t rate, std::optional<uint32_t> body_length = {}) {
+  const std::string vhdr = big_endian_bytes(2205, 4) + std::string(8, '\0') + big_endian_bytes(rate, 2) +
+                           std::string(2, '\0') + big_endian_bytes(0x10000, 4);
+  return form("8SVX", iff_chunk("VHDR", vhdr) + iff_chunk("BODY", samples().substr(0, 2205), body_length));
+}
+// A VOC of a short sound and then as many long silences as 4 MB holds: the
+// sound reader's count of their bytes overflows.
+std::string voc_of_silences() {
+  auto block = [](int type, const std::string& body) {
+    return static_cast<char>(type) + little_endian_bytes(static_cast<uint32_t>(body.size()), 3) + body;
+  };
+  std::string out = "Creative Voice File\x1a" + little_endian_bytes(26, 2) + little_endian_bytes(0x010A, 2) +
+                    little_endian_bytes(0x1129, 2);
+  out += block(1, "\xa5" + std::string(1, '\0') + std::string(100, '\x80'));
+  const std::string silence = block(3, little_endian_bytes(0xFFFF, 2) + "\xa5");
+  while (out.size() + silence.size() < (size_t{4} << 20)) out += silence;
+  return out + '\0';
+}
+
 // The mixer the game opened, asked directly: the test process holds the same
 // library, so it sees the game's channel and music.
 class Mixer {
@@ -341,12 +400,19 @@ struct BrokenRow {
 
 void PrintTo(const BrokenRow& row, std::ostream* out) { *out << row.name; }
 
-class BrokenWavDeathTest : public ::testing::TestWithParam<BrokenRow> {};
+class BrokenHeaderDeathTest : public ::testing::TestWithParam<BrokenRow> {};
 
-// A WAV whose header does not hold together, as a sound and as a track, in a
-// child so that a crash of the mixer fails the test: the sound beeps, and
-// the track opens to nothing, as a file the mixer cannot read does.
-TEST_P(BrokenWavDeathTest, IsTheBeepAsASoundAndNoMusicAsATrack) {
+int open_files() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// A sound or track whose header does not hold together, as a sound and as a
+// track, in a child so that a crash of the mixer fails the test: the sound
+// beeps and leaves no file open, and the track opens to nothing, as a file
+// the mixer cannot read does.
+TEST_P(BrokenHeaderDeathTest, IsTheBeepAsASoundAndNoMusicAsATrack) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   fixture::TempDir dir;
   const std::string path = dir.path() + "/broken.wav";
@@ -359,9 +425,10 @@ TEST_P(BrokenWavDeathTest, IsTheBeepAsASoundAndNoMusicAsATrack) {
         Mixer mixer;
         if (!mixer.attach()) std::_Exit(2);
         mixer.hold(true);
+        const int files = open_files();
         players.sound->play(path);
-        const bool beeps = mixer.playing_samples().size() == mixer.bytes_for_ms(120);
-        std::fputs(beeps ? "sound: the beep\n" : "sound: not the beep\n", stderr);
+        const bool beeps = mixer.playing_samples().size() == mixer.bytes_for_ms(120) && open_files() == files;
+        std::fputs(beeps ? "sound: the beep\n" : "sound: not the beep, or the file left open\n", stderr);
         players.music->open(path);
         players.music->play();
         const bool music = players.music->playing();
@@ -373,7 +440,7 @@ TEST_P(BrokenWavDeathTest, IsTheBeepAsASoundAndNoMusicAsATrack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Headers, BrokenWavDeathTest,
+    Wav, BrokenHeaderDeathTest,
     ::testing::Values(
         BrokenRow{"NoChannels", riff(fmt({.channels = 0}) + data())},
         BrokenRow{"NoRate", riff(fmt({.rate = 0}) + data())},
@@ -397,6 +464,32 @@ INSTANTIATE_TEST_SUITE_P(
         // It reads as many loops as a sample chunk claims.
         BrokenRow{"MoreLoopsThanTheSampleChunkHolds", riff(fmt() + data() + smpl(0x7FFFFFFF, 1))}),
     [](const ::testing::TestParamInfo<BrokenRow>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Aiff, BrokenHeaderDeathTest,
+                         ::testing::Values(
+                             // The music reader divides by the channels of every common chunk.
+                             BrokenRow{"NoChannels", aiff(comm({.channels = 0}) + ssnd())},
+                             BrokenRow{"NoChannelsInASecondCommon", aiff(comm() + comm({.channels = 0}) + ssnd())},
+                             BrokenRow{"NoChannelsAfterTheSound", aiff(comm() + ssnd() + comm({.channels = 0}))},
+                             BrokenRow{"NoChannelsInAifc", aifc("ulaw", {.channels = 0, .bits = 8})},
+                             BrokenRow{"Channels255", aiff(comm({.channels = 255}) + ssnd())},
+                             // It plays a rate under a hertz as one, for days and gigabytes.
+                             BrokenRow{"NoRate", aiff(comm({.rate = std::string(10, '\0')}) + ssnd())},
+                             BrokenRow{"HalfAHertz",
+                                       aiff(comm({.rate = extended(16383 - 1, uint64_t{1} << 63)}) + ssnd())},
+                             BrokenRow{"OneHertz", aiff(comm({.rate = extended(16383, uint64_t{1} << 63)}) + ssnd())},
+                             // The sound reader leaves the file open when the frames are not there.
+                             BrokenRow{"NoFrames", aiff(comm({.frames = 0}) + ssnd())},
+                             BrokenRow{"MoreFramesThanTheSoundHolds", aiff(comm({.frames = 0xFFFFFFFF}) + ssnd())},
+                             BrokenRow{"SoundOffsetPastItsEnd", aiff(comm() + ssnd(5000))},
+                             BrokenRow{"SoundChunkOfFourBytes", aiff(comm() + iff_chunk("SSND", std::string(4, '\0')))},
+                             BrokenRow{"CommonLongerThanTheFile", aiff(ssnd() + comm().substr(0, 4) +
+                                                                       big_endian_bytes(100000, 4) + comm().substr(8))},
+                             BrokenRow{"SoundLongerThanTheFile", aiff(comm() + ssnd(0, 100000000))},
+                             BrokenRow{"SvxBodyLongerThanTheFile", svx(11025, 0x7FFFFFF0)},
+                             // The VOC reader is not checked but refused.
+                             BrokenRow{"VocOfSilences", voc_of_silences()}),
+                         [](const ::testing::TestParamInfo<BrokenRow>& info) { return std::string(info.param.name); });
 
 // Headers that hold together play, however their chunks lie.
 TEST_F(SdlPlayers, AWavWhoseHeaderHoldsTogetherPlays) {
@@ -430,6 +523,45 @@ TEST_F(SdlPlayers, AWavWhoseHeaderHoldsTogetherPlays) {
     const std::string samples = mixer.samples_of(path);
     EXPECT_FALSE(samples.empty() || samples == beep_samples);
     EXPECT_TRUE(mixer.playing_samples() == samples) << "the sound plays its file";
+    platform::sdl_music().open(path);
+    platform::sdl_music().play();
+    EXPECT_EQ(platform::sdl_music().playing(), row.track_plays);
+  }
+  platform::sdl_music().stop();
+}
+
+// AIFFs that hold together play as the mixer's readers take them: its sound
+// reader knows no AIFF-C, its music reader no 8SVX.
+TEST_F(SdlPlayers, AnAiffWhoseHeaderHoldsTogetherPlays) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    bool sound_plays;
+    bool track_plays;
+  };
+  const std::string beep_samples = beep();
+  fixture::TempDir dir;
+  const std::string path = dir.path() + "/held.aiff";
+  for (const Row& row : {
+           Row{"the plain header", aiff(comm() + ssnd()), true, true},
+           Row{"the sound first, after an odd chunk", aiff(iff_chunk("NAME", "abc") + ssnd() + comm()), true, true},
+           Row{"a sound offset into its chunk", aiff(comm({.frames = 2000}) + ssnd(8)), true, true},
+           Row{"the old Mac rate of 22254.55 Hz",
+               aiff(comm({.rate = extended(16383 + 14, uint64_t{0xADDD1745D1745D17})}) + ssnd()), true, true},
+           Row{"stereo at the highest rate",
+               aiff(comm({.channels = 2, .frames = 1102, .rate = extended(16383 + 18, uint64_t{384000} << 45)}) +
+                    ssnd()),
+               true, true},
+           Row{"the lowest rate", aiff(comm({.rate = extended(16383 + 9, uint64_t{1000} << 54)}) + ssnd()), true, true},
+           Row{"AIFF-C, little-endian", aifc("sowt"), false, true},
+           Row{"8SVX", svx(11025), true, false},
+       }) {
+    SCOPED_TRACE(row.name);
+    platform::write_file_bytes(path, row.bytes);
+    platform::sdl_sound().play(path);
+    const std::string samples = mixer.samples_of(path);
+    EXPECT_EQ(!samples.empty() && samples != beep_samples, row.sound_plays);
+    EXPECT_TRUE(mixer.playing_samples() == (row.sound_plays ? samples : beep_samples));
     platform::sdl_music().open(path);
     platform::sdl_music().play();
     EXPECT_EQ(platform::sdl_music().playing(), row.track_plays);
