@@ -38,8 +38,13 @@ constexpr int64_t kMaxTrackBytes = int64_t{64} << 20;
 // formats are the mixer's to tell.
 constexpr int kMaxChunks = 256;  // real files have a handful
 constexpr uint32_t kMaxChannels = 8;
+// A rate of a few hertz plays a short file for days and the mixer buffers
+// gigabytes of it; real sound starts in the thousands.
+constexpr uint32_t kMinRate = 1000;
 constexpr uint32_t kMaxRate = 384000;
 constexpr uint32_t kMaxBits = 64;
+
+bool rate_holds(uint32_t rate) { return rate >= kMinRate && rate <= kMaxRate; }
 
 uint32_t little_endian(const unsigned char* bytes, int size) {
   uint32_t value = 0;
@@ -68,8 +73,7 @@ bool format_holds(const unsigned char* f) {
   const uint32_t byte_rate = little_endian(f + 8, 4);
   const uint32_t block_align = little_endian(f + 12, 2);
   const uint32_t bits = little_endian(f + 14, 2);
-  if (channels < 1 || channels > kMaxChannels || rate < 1 || rate > kMaxRate || bits < 1 || bits > kMaxBits)
-    return false;
+  if (channels < 1 || channels > kMaxChannels || !rate_holds(rate) || bits < 1 || bits > kMaxBits) return false;
   return block_align == channels * ((bits + 7) / 8) && uint64_t{byte_rate} == uint64_t{rate} * block_align;
 }
 
@@ -129,8 +133,6 @@ bool music_reader_safe(int fd, int64_t size) {
 // one sound chunk holding all its frames, every chunk whole within the file.
 // The sound reader also takes 8SVX, which is held to the same. A FORM of any
 // other kind is refused: no reader of the mixer's plays one.
-constexpr uint32_t kMinAiffRate = 1000;
-
 // The integer part of the 80-bit rate, or 0 when it is negative, under one
 // or far too big.
 uint32_t extended_rate(const unsigned char* x) {
@@ -139,8 +141,6 @@ uint32_t extended_rate(const unsigned char* x) {
   const uint64_t mantissa = uint64_t{big_endian(x + 2, 4)} << 32 | big_endian(x + 6, 4);
   return static_cast<uint32_t>(mantissa >> (63 - exponent));
 }
-
-bool rate_holds(uint32_t rate) { return rate >= kMinAiffRate && rate <= kMaxRate; }
 
 // The chunks as both readers step through them, to the end of the file and
 // padded to even sizes.

@@ -450,6 +450,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"ChannelsAllZero", riff(fmt({.channels = 0, .byte_rate = 0, .block_align = 0}) + data())},
         BrokenRow{"Channels255", riff(fmt({.channels = 255, .byte_rate = 11025 * 510, .block_align = 510}) + data())},
         BrokenRow{"ByteRateOffByOne", riff(fmt({.byte_rate = 22051}) + data())},
+        // Plays a short file for days, buffering gigabytes of it.
+        BrokenRow{"TwoHertz", riff(fmt({.rate = 2, .byte_rate = 4}) + data())},
         BrokenRow{"BlockAlignOfTwoChannels", riff(fmt({.byte_rate = 44100, .block_align = 4}) + data())},
         BrokenRow{"FormatChunkOf12Bytes", riff(chunk("fmt ", format_body({}).substr(0, 12)) + data())},
         BrokenRow{"FormatChunkLongerThanTheFile", riff(chunk("fmt ", format_body({}), 100000) + data())},
@@ -514,6 +516,7 @@ TEST_F(SdlPlayers, AWavWhoseHeaderHoldsTogetherPlays) {
                true},
            Row{"a sample chunk with its loop", riff(fmt() + data() + smpl(1, 1)), true},
            Row{"stereo 24-bit at 48 kHz", riff(fmt({2, 48000, 48000 * 6, 6, 24}) + data()), true},
+           Row{"the lowest rate, 1000 Hz", riff(fmt({.rate = 1000, .byte_rate = 2000}) + data()), true},
            Row{"a longer format chunk", riff(chunk("fmt ", format_body({}) + little_endian_bytes(0, 2)) + data()),
                true},
        }) {
