@@ -157,8 +157,9 @@ bool iff_holds(int fd, int64_t size, bool aifc, bool svx) {
     const int64_t length = big_endian(head + 4, 4);
     if (at + 8 + length > size) return false;
     if (std::memcmp(head, svx ? "VHDR" : "COMM", 4) == 0) {
-      unsigned char c[20];
-      const int64_t needed = svx ? 20 : aifc ? 22 : 18;
+      constexpr int64_t kAifcCommon = 22;  // the longest of the three: AIFF 18, VHDR 20
+      unsigned char c[kAifcCommon];
+      const int64_t needed = svx ? 20 : aifc ? kAifcCommon : 18;
       if (++comms > 1 || length < needed || !read_at(fd, at + 8, c, static_cast<size_t>(needed))) return false;
       if (svx) {
         if (!rate_holds(big_endian(c + 12, 2))) return false;
