@@ -19,6 +19,7 @@
 #include "platform/jpeg.h"
 #include "platform/testing.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/jpeg_maker.h"
 
 namespace {
 
@@ -27,34 +28,9 @@ const std::string kBuildData = std::string(TARVEN_BUILD_DIR) + "/data/";
 // A picture of the test's own making, every pixel of it different from its
 // neighbours, in the given colour space, baseline or progressive.
 std::string make_jpeg(int width, int height, J_COLOR_SPACE space, int components, bool progressive) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = components;
-  info.in_color_space = space;
-  jpeg_set_defaults(&info);
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(width * components));
-  while (info.next_scanline < info.image_height) {
-    const int y = static_cast<int>(info.next_scanline);
-    for (int x = 0; x < width; ++x)
-      for (int c = 0; c < components; ++c)
-        row[static_cast<size_t>(x * components + c)] = static_cast<unsigned char>((x * 7 + y * 13 + c * 85) % 256);
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::string bytes(reinterpret_cast<const char*>(out), size);
-  jpeg_destroy_compress(&info);
-  std::free(out);
-  return bytes;
+  return fixture::make_jpeg(width, height, space, components, progressive, [](int x, int y, int c) {
+    return static_cast<unsigned char>((x * 7 + y * 13 + c * 85) % 256);
+  });
 }
 
 // The first marker segment of the given kind before the picture's data,

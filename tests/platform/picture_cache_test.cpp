@@ -26,6 +26,7 @@
 #include "platform/form.h"
 #include "platform/testing.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/jpeg_maker.h"
 
 namespace fs = std::filesystem;
 
@@ -104,27 +105,7 @@ platform::Color grey(uint8_t level) { return level | (level << 8) | (level << 16
 // A picture of one colour, `side` pixels a side: at 4096, a few hundred
 // kilobytes on disk and 48 MB of pixels.
 std::string flat_jpeg(int side) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(side);
-  info.image_height = static_cast<JDIMENSION>(side);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(side) * 3, 0x80);
-  JSAMPROW rows[] = {row.data()};
-  while (info.next_scanline < info.image_height) jpeg_write_scanlines(&info, rows, 1);
-  jpeg_finish_compress(&info);
-  std::string bytes(reinterpret_cast<const char*>(out), size);
-  jpeg_destroy_compress(&info);
-  std::free(out);
-  return bytes;
+  return fixture::make_jpeg(side, side, JCS_RGB, 3, false, [](int, int, int) -> unsigned char { return 0x80; });
 }
 
 timespec a_day_ahead() {
