@@ -218,6 +218,17 @@ class SdlPlayers : public ::testing::Test {
     platform::sdl_sound().play(kSounds + "no-such-sound.wav");
     return mixer.playing_samples();
   }
+  // Plays the file as a sound, then opens and plays it as a track.
+  void expect_plays(const std::string& path, bool as_sound, bool as_track) {
+    const std::string beep_samples = beep();
+    platform::sdl_sound().play(path);
+    const std::string samples = mixer.samples_of(path);
+    EXPECT_EQ(!samples.empty() && samples != beep_samples, as_sound) << "as a sound";
+    EXPECT_TRUE(mixer.playing_samples() == (as_sound ? samples : beep_samples)) << "the sound plays its file";
+    platform::sdl_music().open(path);
+    platform::sdl_music().play();
+    EXPECT_EQ(platform::sdl_music().playing(), as_track) << "as a track";
+  }
   Mixer mixer;
 
  private:
@@ -500,7 +511,6 @@ TEST_F(SdlPlayers, AWavWhoseHeaderHoldsTogetherPlays) {
     std::string bytes;
     bool track_plays;
   };
-  const std::string beep_samples = beep();
   fixture::TempDir dir;
   const std::string path = dir.path() + "/held.wav";
   std::string odd_data = samples().substr(0, 1001);  // 8-bit mono: no frame cut short
@@ -522,13 +532,7 @@ TEST_F(SdlPlayers, AWavWhoseHeaderHoldsTogetherPlays) {
        }) {
     SCOPED_TRACE(row.name);
     platform::write_file_bytes(path, row.bytes);
-    platform::sdl_sound().play(path);
-    const std::string samples = mixer.samples_of(path);
-    EXPECT_FALSE(samples.empty() || samples == beep_samples);
-    EXPECT_TRUE(mixer.playing_samples() == samples) << "the sound plays its file";
-    platform::sdl_music().open(path);
-    platform::sdl_music().play();
-    EXPECT_EQ(platform::sdl_music().playing(), row.track_plays);
+    expect_plays(path, true, row.track_plays);
   }
   platform::sdl_music().stop();
 }
@@ -542,7 +546,6 @@ TEST_F(SdlPlayers, AnAiffWhoseHeaderHoldsTogetherPlays) {
     bool sound_plays;
     bool track_plays;
   };
-  const std::string beep_samples = beep();
   fixture::TempDir dir;
   const std::string path = dir.path() + "/held.aiff";
   for (const Row& row : {
@@ -561,20 +564,13 @@ TEST_F(SdlPlayers, AnAiffWhoseHeaderHoldsTogetherPlays) {
        }) {
     SCOPED_TRACE(row.name);
     platform::write_file_bytes(path, row.bytes);
-    platform::sdl_sound().play(path);
-    const std::string samples = mixer.samples_of(path);
-    EXPECT_EQ(!samples.empty() && samples != beep_samples, row.sound_plays);
-    EXPECT_TRUE(mixer.playing_samples() == (row.sound_plays ? samples : beep_samples));
-    platform::sdl_music().open(path);
-    platform::sdl_music().play();
-    EXPECT_EQ(platform::sdl_music().playing(), row.track_plays);
+    expect_plays(path, row.sound_plays, row.track_plays);
   }
   platform::sdl_music().stop();
 }
 
 // Every sound and track the game comes with passes the look at its header.
 TEST_F(SdlPlayers, TheGamesOwnSoundsAndTracksPlay) {
-  const std::string beep_samples = beep();
   int files = 0;
   for (const std::string& folder : {kSounds, kMusic}) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -582,13 +578,7 @@ TEST_F(SdlPlayers, TheGamesOwnSoundsAndTracksPlay) {
       const std::string path = entry.path().string();
       SCOPED_TRACE(path);
       ++files;
-      platform::sdl_sound().play(path);
-      const std::string samples = mixer.samples_of(path);
-      EXPECT_FALSE(samples.empty() || samples == beep_samples);
-      EXPECT_TRUE(mixer.playing_samples() == samples) << "the sound plays its file";
-      platform::sdl_music().open(path);
-      platform::sdl_music().play();
-      EXPECT_TRUE(platform::sdl_music().playing());
+      expect_plays(path, true, true);
     }
   }
   EXPECT_EQ(files, 9) << "three sounds and six tracks";
