@@ -456,20 +456,26 @@ INSTANTIATE_TEST_SUITE_P(Loader, DataFileDeathTest,
                          ::testing::Values(CostlyCase{"config.pc", "Game"}, CostlyCase{"skill.pc", "Skills"}),
                          [](const auto& info) { return std::string(info.param.section); });
 
+// Builds the game while no file may grow past `bytes`: a disk that takes no
+// more. The write fails instead of the signal ending the process.
+void create_game_windows_with_files_up_to(rlim_t bytes) {
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit limited = before;
+  limited.rlim_cur = bytes;
+  auto* const old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  create_game_windows();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+}
+
 // A disk that takes no more: the box gives the system's reason. The file size
 // limit stands in for a full disk; the copy of config.pc is over it, the log
 // and everything else under it.
 TEST_F(LoaderTest, AFailedWriteOfTheCopySaysWhy) {
   write_program_folder();
-  struct rlimit before {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  struct rlimit limited = before;
-  limited.rlim_cur = 1000;
-  auto* const old_handler = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-  create_game_windows();
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, old_handler);
+  create_game_windows_with_files_up_to(1000);
   ASSERT_GE(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Ошибка записи в файл \"" + system_dir() + "/config.pc\". Файл слишком велик.");
 }
@@ -478,15 +484,7 @@ TEST_F(LoaderTest, AFailedWriteOfTheCopySaysWhy) {
 // empty. A file size limit of nothing stands in for it.
 TEST_F(LoaderTest, OnAFullDiskNoFailedCopyIsLeftBehind) {
   write_program_folder();
-  struct rlimit before {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  struct rlimit full = before;
-  full.rlim_cur = 0;
-  auto* const old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
-  create_game_windows();
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, old_handler);
+  create_game_windows_with_files_up_to(0);
   ASSERT_EQ(errors.size(), 2u);
   const char* const copies[] = {"config.pc", "skill.pc"};
   for (size_t i = 0; i < 2; ++i) {
