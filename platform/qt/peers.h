@@ -32,8 +32,8 @@ int run_box(class QDialog& box);
 // an icon the next time it is shown. Called before a window is shown.
 void clear_iconic_hint(QWidget& window);
 // Held while a box is open: the widget that had the keyboard focus before it
-// gets it back when the box closes, in its window brought to the front, as on
-// the desktop the game was made for.
+// gets it back when the box closes, in its window brought to the front, so a
+// player who answers a box goes on typing where they were.
 class FocusKeeper {
  public:
   FocusKeeper();

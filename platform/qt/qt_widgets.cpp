@@ -106,9 +106,9 @@ KeyEvent to_key_event(const QKeyEvent* e) {
 
 FormWidget::FormWidget(Form& form) : form_(form) {
   setMouseTracking(true);
-  // As on the desktop the game was made for, a click on the window's own
-  // background leaves the keyboard where it was; keys still reach the window
-  // when none of its controls holds the focus.
+  // A click on the window's own background leaves the keyboard where it was,
+  // so a field keeps what is being typed; keys still reach the window when
+  // none of its controls holds the focus.
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(true);
 }
