@@ -14,7 +14,7 @@ class Ttake : public ui::Window {
   Ttake();
   void FormCreate() override;
 
-  // The amount takes digits and Backspace only, typed or pasted.
+  // The amount takes digits and Backspace only; a paste with anything else is refused whole.
   void sizeKeyPress(platform::KeyPress& key);
   // The OK button is open while the amount is not empty.
   void sizeChange();

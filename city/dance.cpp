@@ -1,5 +1,6 @@
 #include "city/dance.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "city/trav.h"
@@ -112,6 +113,10 @@ std::vector<std::string> Tinclub::read_track_list(const std::string& path) {
   platform::StringList list;
   list.load_from_file(path, platform::Encoding::Cp1251, kMaxListBytes);
   list.set_comma_text(list.text());
+  // An empty or blank name is no track: it would name the music folder itself.
+  std::erase_if(list.lines, [](const std::string& name) {
+    return std::ranges::all_of(name, [](char ch) { return static_cast<unsigned char>(ch) <= ' '; });
+  });
   return list.lines;
 }
 

@@ -32,7 +32,8 @@ class Tinclub : public ui::Window {
   // The lamps each frame of the light show lights, bit n-1 for lamp fn.
   static const std::array<uint16_t, kFrames> kShow;
 
-  // The track names of the list file, by the framework's comma-text rules.
+  // The track names of the list file, by the framework's comma-text rules;
+  // empty and blank names are skipped.
   // A list of more than kMaxListBytes is refused unread: the game's own is a
   // hundred bytes and a thousand tracks take under 64 KB. Each comma makes a
   // name, an empty one too, of some tens of bytes in memory, so the cap also

@@ -40,7 +40,8 @@ namespace piggy {
 // The amount edits: white digits on deep blue, as the registration's fields.
 inline constexpr platform::Color kEditColor = 5177856;
 
-// The amount edits take digits and Backspace only, pasted text included.
+// The amount edits take digits and Backspace only; a paste with anything else
+// is refused whole.
 void digits_only(platform::KeyPress& key);
 
 // The amount typed in: none for an empty field or 0. Raises platform::Error

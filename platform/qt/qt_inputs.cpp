@@ -45,13 +45,24 @@ class EditWidget : public Routed<QLineEdit, true> {
   }
 
  private:
-  // A paste is typed character by character, each one through the filter.
+  // A paste goes in whole or not at all: one character the filter rejects
+  // refuses it, so a digits-only field never turns it into another number.
+  // The field has one line, so a tab or a line break becomes a space instead
+  // of gluing the words beside it; other control characters are dropped.
   void paste_filtered() {
-    for (char32_t ch : QGuiApplication::clipboard()->text().toUcs4()) {
-      if (!QChar::isPrint(ch) || !edit_.dispatch_key_press(ch)) continue;
-      insert(QString::fromUcs4(&ch, 1));
-      edit_.text_changed(text().toStdString());
+    QString pasted = QGuiApplication::clipboard()->text();
+    pasted.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : pasted)
+      if (c == u'\r' || c == u'\n' || c == u'\t') c = u' ';
+    QString kept;
+    for (char32_t ch : pasted.toUcs4()) {
+      if (!QChar::isPrint(ch)) continue;
+      if (!edit_.dispatch_key_press(ch)) return;
+      kept += QString::fromUcs4(&ch, 1);
     }
+    if (kept.isEmpty()) return;
+    insert(kept);
+    edit_.text_changed(text().toStdString());
   }
 
   Edit& edit_;

@@ -225,10 +225,40 @@ TEST_F(BankTest, TheAmountTakesDigitsAndBackspaceOnly) {
   EXPECT_EQ(take->size->text(), "12");
   press_key(*take->size, platform::kKeyReturn);
   EXPECT_EQ(take->size->text(), "12");
-  platform::testing::paste(*take->size, "-5 x7\n");
-  EXPECT_EQ(take->size->text(), "1257");
+  platform::testing::paste(*take->size, "-5 x7\n");  // refused whole
+  EXPECT_EQ(take->size->text(), "12");
   EXPECT_TRUE(take->visible());  // Enter took no credit
   EXPECT_FALSE(tarv->Duty);
+}
+
+// A pasted amount goes in whole or not at all: a paste holding anything but
+// digits leaves the field as it was, its selection included, and so can never
+// become another sum.
+TEST_F(BankTest, APastedAmountIsTakenWholeOrRefused) {
+  struct Case {
+    const char* pasted;
+    const char* text;
+  };
+  const Case cases[] = {{"1e5", "3"}, {"-5", "3"}, {"12", "312"}, {"+7", "3"}, {"12\r\n", "3"}, {"1 2", "3"}};
+  click(*bank->takea);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    retype(*take->size, "3");
+    platform::testing::paste(*take->size, c.pasted);
+    EXPECT_EQ(take->size->text(), c.text);
+  }
+  press_key(*take->size, 'A', true);
+  platform::testing::paste(*take->size, "1e5");
+  type_text(*take->size, "6");  // still selected: the digit replaces it
+  EXPECT_EQ(take->size->text(), "6");
+
+  retype(*take->size, "");
+  platform::testing::paste(*take->size, "1e5");
+  click(*take->ok);
+  EXPECT_TRUE(take->visible());
+  EXPECT_FALSE(tarv->Duty);
+  EXPECT_EQ(shown(*menu->money), start_money_);
+  EXPECT_TRUE(errors.empty());
 }
 
 // The OK button opens and closes with the amount at once: nothing has to

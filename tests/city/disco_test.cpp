@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ListRow{"CommasSplitALine", "one.wav,two.wav, three.wav\r\n", 2, "three.wav"},
                       ListRow{"QuotesKeepASpace", "\"night drive.wav\",x.wav", 0, "night drive.wav"},
                       ListRow{"ASpaceSplitsWithoutQuotes", "night drive.wav", 1, "drive.wav"},
-                      ListRow{"Windows1251Names", "one.wav\r\n\xD2\xE0\xED\xE3\xEE.wav\r\n", 1, "Танго.wav"}),
+                      ListRow{"Windows1251Names", "one.wav\r\n\xD2\xE0\xED\xE3\xEE.wav\r\n", 1, "Танго.wav"},
+                      ListRow{"EmptyAndBlankNamesAreNoTracks", ",, \" \",one.wav,\"\",\"\t\",two.wav,", 1, "two.wav"}),
     [](const ::testing::TestParamInfo<ListRow>& info) { return std::string(info.param.name); });
 
 TEST_F(DiscoTest, AMissingOrEmptyListOrATrackThatDoesNotPlayLeavesTheCrossAsTheWayBack) {
@@ -202,6 +203,23 @@ TEST_F(DiscoTest, AMissingOrEmptyListOrATrackThatDoesNotPlayLeavesTheCrossAsTheW
     errors.clear();
     enter();
     EXPECT_EQ(errors.size(), 1u) << "the start's error is reported";
+    expect_failed_start_left_by_the_cross();
+  }
+}
+
+// A list of nothing but empty and blank names is an empty list, not a track
+// named by the music folder itself.
+TEST_F(DiscoTest, AListOfEmptyAndBlankNamesOnlyIsAnEmptyList) {
+  at_the_door();
+  for (const std::string bytes : {",,,", " , ,\t", ",\r\n,\r\n", "\"\",\" \",\"\t \""}) {
+    SCOPED_TRACE(bytes);
+    setka->show();
+    write_track_list(bytes);
+    errors.clear();
+    enter();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors.front().starts_with("Список композиций пуст: ")) << errors.front();
+    EXPECT_TRUE(music.opened.empty());
     expect_failed_start_left_by_the_cross();
   }
 }
@@ -357,9 +375,9 @@ TEST_F(DiscoTest, AHugeTrackNameMakesAShortBox) {
   EXPECT_LT(usage.ru_maxrss, 1024 * 1024) << "kilobytes at the peak, with room for the sanitizers";
 }
 
-// The costliest lists at the cap, every comma a name, are read in a child
-// held to 150 MB more than it has, within two seconds of its own time; a list
-// of 32 MB of commas took two gigabytes.
+// The costliest lists at the cap, every comma a name until the empty ones
+// are dropped, are read in a child held to 150 MB more than it has, within
+// two seconds of its own time; a list of 32 MB of commas took two gigabytes.
 TEST(TrackListDeathTest, TheCostliestListsAtTheCapAreReadWithinMemoryAndTime) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   struct Row {
@@ -368,7 +386,7 @@ TEST(TrackListDeathTest, TheCostliestListsAtTheCapAreReadWithinMemoryAndTime) {
     size_t names;
   };
   constexpr size_t kCap = size_t{256} << 10;
-  for (const Row& row : {Row{"commas", ",", kCap}, Row{"one letter each", "a,", kCap / 2}}) {
+  for (const Row& row : {Row{"commas", ",", 0}, Row{"one letter each", "a,", kCap / 2}}) {
     SCOPED_TRACE(row.name);
     fixture::TempDir dir;
     const std::string path = dir.path() + "/clublist.txt";

@@ -184,13 +184,23 @@ TEST_F(PiggyTest, ThePutAmountStartsAgainFromZeroAndTheTakeAmountStays) {
   EXPECT_EQ(takek->count->text(), "7");
 }
 
-TEST_F(PiggyTest, PastedTextPassesTheSameFilter) {
-  click(*kop->add);
-  retype(*addk->count, "");
-  paste(*addk->count, "-5");
-  EXPECT_EQ(addk->count->text(), "5");
-  paste(*addk->count, "\r1e3,7");
-  EXPECT_EQ(addk->count->text(), "5137");
+// The same filter judges a paste, and one character it rejects refuses the
+// whole paste: «-5» never becomes 5, nor «1e3» 13.
+TEST_F(PiggyTest, APasteWithAnythingButDigitsIsRefusedWhole) {
+  struct Case {
+    const char* pasted;
+    const char* text;
+  };
+  const Case cases[] = {{"-5", "2"}, {"1e3", "2"}, {"\r13", "2"}, {"7,5", "2"}, {"13", "213"}};
+  for (platform::Edit* count : {addk->count, takek->count}) {
+    SCOPED_TRACE(count->owner().name());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.pasted);
+      count->set_text("2");
+      paste(*count, c.pasted);
+      EXPECT_EQ(count->text(), c.text);
+    }
+  }
 }
 
 // Texts the filter never lets into the field, as if they were there: the

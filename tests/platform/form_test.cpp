@@ -297,8 +297,28 @@ TEST_F(MouseTest, TypedAndPastedTextPassTheKeyFilter) {
   amount->on_key_press = [](platform::KeyPress& key) { key.reject = key.ch < '0' || key.ch > '9'; };
   platform::testing::type_text(*amount, "4ж 5");
   EXPECT_EQ(amount->text(), "45");
-  platform::testing::paste(*amount, "12аб3");
+  platform::testing::paste(*amount, "12аб3");  // one rejected character refuses the whole paste
+  EXPECT_EQ(amount->text(), "45");
+  platform::testing::paste(*amount, "123");
   EXPECT_EQ(amount->text(), "45123");
+}
+
+// A one-line edit takes a pasted tab or line break as one space each, so the
+// words on either side stay apart; other control characters are dropped.
+TEST_F(MouseTest, APastedTabOrLineBreakIsOneSpace) {
+  struct Case {
+    const char* pasted;
+    const char* text;
+  };
+  const Case cases[] = {{"а\r\nб", "а б"},  {"а\nб", "а б"},    {"а\rб", "а б"},     {"а\tб", "а б"},
+                        {"а\n\nб", "а  б"}, {"\r\nа\r", " а "}, {"а\x01\x7fб", "аб"}};
+  auto* field = main->add<platform::Edit>("field", platform::Bounds{10, 40, 120, 20});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    field->set_text("");
+    platform::testing::paste(*field, c.pasted);
+    EXPECT_EQ(field->text(), c.text);
+  }
 }
 
 TEST_F(MouseTest, AClickIsMouseDownClickMouseUp) {

@@ -144,6 +144,24 @@ TEST_F(RegistrationTest, EnterInAnyFieldActsAsNext) {
   }
 }
 
+// A name pasted from several lines keeps its words apart: a tab or a line
+// break becomes one space, and a pasted Enter does not move on.
+TEST_F(RegistrationTest, APastedTabOrLineBreakIsOneSpace) {
+  const char* const pasted[] = {"Иван\r\nПетров", "Иван\nПетров", "Иван\rПетров", "Иван\tПетров"};
+  sound.played.clear();
+  for (platform::Edit* field : {init->name, init->sname, init->nick}) {
+    for (const char* text : pasted) {
+      SCOPED_TRACE(field->name() + " " + text);
+      field->set_text("");
+      paste(*field, text);
+      EXPECT_EQ(field->text(), "Иван Петров");
+    }
+  }
+  EXPECT_TRUE(init->visible());
+  EXPECT_FALSE(inst->visible());
+  EXPECT_TRUE(sound.played.empty());
+}
+
 TEST_F(RegistrationTest, BackReturnsToTheMainMenu) {
   click(*init->back);
   EXPECT_TRUE(Form1->visible());
