@@ -446,8 +446,7 @@ TEST_P(DataFileDeathTest, TheCostliestFileAtTheCapIsReadWithinMemoryAndTime) {
     }
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     std::fprintf(stderr, "_end=%s in %.2f s\n", end.c_str(), seconds);
-    std::filesystem::remove_all(dir.path());
-    std::_Exit(end == "7" && seconds < 2.0 ? 0 : 1);
+    fixture::end_child(end == "7" && seconds < 2.0 ? 0 : 1);
   };
   EXPECT_EXIT(read_in_a_child(), ::testing::ExitedWithCode(0), "");
 }
