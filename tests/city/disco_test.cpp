@@ -345,9 +345,7 @@ TEST_F(DiscoTest, ATrackWithNoChannelsIsOneErrorOfTheStart) {
         enter();
         EXPECT_EQ(errors, std::vector<std::string>{"Не удалось воспроизвести \"" + path + "\""});
         expect_failed_start_left_by_the_cross();
-        std::filesystem::remove_all(program_path(""));
-        std::filesystem::remove_all(system_dir());
-        std::_Exit(HasFailure() ? 1 : 0);
+        fixture::end_child(HasFailure() ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "");
 }
@@ -404,8 +402,7 @@ TEST(TrackListDeathTest, TheCostliestListsAtTheCapAreReadWithinMemoryAndTime) {
       }
       const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
       std::fprintf(stderr, "%zu names in %.2f s\n", names, seconds);
-      std::filesystem::remove_all(dir.path());
-      std::_Exit(names == row.names && seconds < 2.0 ? 0 : 1);
+      fixture::end_child(names == row.names && seconds < 2.0 ? 0 : 1);
     };
     EXPECT_EXIT(read_in_a_child(), ::testing::ExitedWithCode(0), "");
   }

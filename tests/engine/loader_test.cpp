@@ -22,6 +22,7 @@
 #include "engine/scramble.h"
 #include "platform/application.h"
 #include "platform/files.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "tests/support/game_fixture.h"
 
@@ -446,8 +447,7 @@ TEST_P(DataFileDeathTest, TheCostliestFileAtTheCapIsReadWithinMemoryAndTime) {
     }
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     std::fprintf(stderr, "_end=%s in %.2f s\n", end.c_str(), seconds);
-    std::filesystem::remove_all(dir.path());
-    std::_Exit(end == "7" && seconds < 2.0 ? 0 : 1);
+    fixture::end_child(end == "7" && seconds < 2.0 ? 0 : 1);
   };
   EXPECT_EXIT(read_in_a_child(), ::testing::ExitedWithCode(0), "");
 }
@@ -692,18 +692,17 @@ const UnreachableCase kUnreachable[] = {
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderUnreachableFolderTest, ::testing::ValuesIn(kUnreachable),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Hands the trees to nobody and becomes nobody: the permission bits stop an
-// ordinary user, never root.
-void give_up_root(const std::vector<std::string>& trees) {
+// Hands the tree to nobody and becomes nobody: the permission bits stop an
+// ordinary user, never root. Root stays the saved id, for the child to take
+// back when it removes its folders.
+void give_up_root(const std::string& tree) {
   constexpr uid_t kNobody = 65534;
-  for (const std::string& tree : trees) {
-    if (::lchown(tree.c_str(), kNobody, kNobody) != 0) std::_Exit(2);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(tree))
-      if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0) std::_Exit(2);
-  }
+  if (::lchown(tree.c_str(), kNobody, kNobody) != 0) fixture::end_child(2);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(tree))
+    if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0) fixture::end_child(2);
   if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
-      ::setresuid(kNobody, kNobody, kNobody) != 0)
-    std::_Exit(2);
+      ::setresuid(kNobody, kNobody, 0) != 0)
+    fixture::end_child(2);
 }
 
 using LoaderDeathTest = LoaderTest;
@@ -713,13 +712,18 @@ using LoaderDeathTest = LoaderTest;
 // written into it. Run in a child that is not root.
 TEST_F(LoaderDeathTest, AFolderTheGameMayNotWriteIsOneBoxForTheWholeRun) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  fixture::TempDir outside;
+  // The program and the folder, where that user can reach them: the temporary
+  // folder may be closed to other users, /tmp never is.
+  fixture::TempDir outside("/tmp");
   const std::string dir = outside.path() + "/read-only";
   ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
   write_program_folder();
+  std::filesystem::copy(program_path(""), outside.path() + "/program", std::filesystem::copy_options::recursive);
+  platform::services().program_dir = outside.path() + "/program";
   auto start_in_a_child = [&] {
-    if (::geteuid() == 0) give_up_root({outside.path(), program_path(""), system_dir()});
-    if (::chmod(dir.c_str(), 0500) != 0) std::_Exit(2);
+    const bool root = ::geteuid() == 0;
+    if (root) give_up_root(outside.path());
+    if (::chmod(dir.c_str(), 0500) != 0) fixture::end_child(2);
     setenv("TARVEN_SYSTEM_DIR", dir.c_str(), 1);
     create_game_windows();
     tarv->write_log("x");
@@ -728,8 +732,8 @@ TEST_F(LoaderDeathTest, AFolderTheGameMayNotWriteIsOneBoxForTheWholeRun) {
         errors.size() == 1 && errors[0].rfind("Не удается использовать папку " + platform::quote(dir) + ". ", 0) == 0;
     const bool nothing_written = std::filesystem::is_empty(dir);
     ::chmod(dir.c_str(), 0700);
-    for (const std::string& tree : {outside.path(), program_path(""), system_dir()}) std::filesystem::remove_all(tree);
-    std::_Exit(one_box && nothing_written ? 0 : 1);
+    if (root && ::setresuid(0, 0, 0) != 0) fixture::end_child(2);
+    fixture::end_child(one_box && nothing_written ? 0 : 1);
   };
   EXPECT_EXIT(start_in_a_child(), ::testing::ExitedWithCode(0), "box: ");
 }

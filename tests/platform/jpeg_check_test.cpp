@@ -218,7 +218,7 @@ TEST_F(JpegCheckDeathTest, MemoryThatRunsShortAtTheFirstPaintDrawsNothing) {
     form.show();
     fixture::limit_address_space(int64_t{4} << 20);
     platform::testing::shown_color(*image, 1, 1);
-    std::_Exit(0);
+    fixture::end_child(0);
   };
   EXPECT_EXIT(paint_short_of_memory(), ::testing::ExitedWithCode(0), "");
 }

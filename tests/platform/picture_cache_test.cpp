@@ -343,7 +343,7 @@ TEST_F(PictureMemoryDeathTest, AnUnsettledPictureIsDecodedOnceForAllItsControls)
     create_game_windows();
     Form1->show();
     for (const std::string& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
-    std::_Exit(errors.empty() && Form1->game->picture_width() == 4096 ? 0 : 1);
+    fixture::end_child(errors.empty() && Form1->game->picture_width() == 4096 ? 0 : 1);
   };
   EXPECT_EXIT(start_within_250_mb(), ::testing::ExitedWithCode(0), "");
 }
@@ -370,7 +370,7 @@ TEST_F(PictureMemoryDeathTest, MemoryThatRunsShortAtTheLoadNamesTheFileOnce) {
     }
     for (const std::string& text : told) std::fprintf(stderr, "%s\n", text.c_str());
     const std::vector<std::string> expected{"Не удается открыть файл \"" + path + "\". Недостаточно памяти"};
-    std::_Exit(told == expected && image->empty() ? 0 : 1);
+    fixture::end_child(told == expected && image->empty() ? 0 : 1);
   };
   EXPECT_EXIT(load_short_of_memory(), ::testing::ExitedWithCode(0), "");
 }

@@ -395,11 +395,9 @@ TEST(SdlPlayersDeathTest, AHugeSoundOrTrackLeavesTheGameRunning) {
           players.music->open(huge);
         } catch (const platform::Error& e) {
           std::fputs(e.what(), stderr);
-          std::filesystem::remove_all(dir.path());
-          std::_Exit(0);
+          fixture::end_child(0);
         }
-        std::filesystem::remove_all(dir.path());
-        std::_Exit(1);
+        fixture::end_child(1);
       },
       ::testing::ExitedWithCode(0), "Файл больше 64 МБ");
 }
@@ -434,7 +432,7 @@ TEST_P(BrokenHeaderDeathTest, IsTheBeepAsASoundAndNoMusicAsATrack) {
         platform::SdlPlayers players = platform::sdl_players({});
         players.sound->play(kSounds + "mes.wav");  // opens the device
         Mixer mixer;
-        if (!mixer.attach()) std::_Exit(2);
+        if (!mixer.attach()) fixture::end_child(2);
         mixer.hold(true);
         const int files = open_files();
         players.sound->play(path);
@@ -444,8 +442,7 @@ TEST_P(BrokenHeaderDeathTest, IsTheBeepAsASoundAndNoMusicAsATrack) {
         players.music->play();
         const bool music = players.music->playing();
         std::fputs(music ? "track: plays\n" : "track: no music\n", stderr);
-        std::filesystem::remove_all(dir.path());
-        std::_Exit(beeps && !music ? 0 : 1);
+        fixture::end_child(beeps && !music ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "sound: the beep\ntrack: no music");
 }

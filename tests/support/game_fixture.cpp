@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "app/windows.h"
 #include "engine/scramble.h"
@@ -40,16 +42,39 @@ void limit_address_space([[maybe_unused]] int64_t more) {
 #endif
 }
 
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "tarven-test-XXXXXX").string();
+namespace {
+
+// Every TempDir alive, with the process that made it.
+std::vector<std::pair<pid_t, std::string>>& live_dirs() {
+  static std::vector<std::pair<pid_t, std::string>> dirs;
+  return dirs;
+}
+
+void remove_dir(const std::string& path) {
+  std::error_code ignored;
+  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path, ignored);
+}
+
+}  // namespace
+
+TempDir::TempDir(const std::string& parent) {
+  std::string pattern =
+      ((parent.empty() ? fs::temp_directory_path() : fs::path(parent)) / "tarven-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
+  live_dirs().emplace_back(::getpid(), path_);
 }
 
 TempDir::~TempDir() {
-  std::error_code ignored;
-  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-  fs::remove_all(path_, ignored);
+  remove_dir(path_);
+  std::erase(live_dirs(), std::pair(::getpid(), path_));
+}
+
+void end_child(int code) {
+  for (const auto& [pid, path] : live_dirs())
+    if (pid == ::getpid()) remove_dir(path);
+  std::_Exit(code);
 }
 
 ConfigMap ConfigMap::game_defaults() { return from_asset("config.ini", "Game"); }

@@ -15,16 +15,23 @@
 
 namespace fixture {
 
-// A folder of its own under the system's temporary folder, removed at the end.
+// A folder of its own under `parent`, the system's temporary folder unless
+// told, removed at the end.
 class TempDir {
  public:
-  TempDir();
+  explicit TempDir(const std::string& parent = "");
   ~TempDir();
   const std::string& path() const { return path_; }
 
  private:
   std::string path_;
 };
+
+// Ends a test's child process (the statement of an EXPECT_EXIT) with `code`,
+// first removing the TempDirs the child made, the fixture's among them: the
+// child never reaches their destructors. A child forked without a fresh start
+// shares its parent's folders and leaves them to the parent.
+[[noreturn]] void end_child(int code);
 
 // A file of `size` zero bytes that takes no room on disk and no time to
 // write, for files over a reader's size cap.
