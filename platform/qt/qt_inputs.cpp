@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,7 +30,7 @@ class EditWidget : public Routed<QLineEdit, true> {
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     if (e->matches(QKeySequence::Paste)) {
-      paste_filtered();
+      paste_filtered(QClipboard::Clipboard);
       return;
     }
     char32_t ch = 0;
@@ -43,14 +44,20 @@ class EditWidget : public Routed<QLineEdit, true> {
     if (ch == kKeyReturn) return;  // one line: Enter types nothing
     QLineEdit::keyPressEvent(e);
   }
+  // On X11 a middle click pastes the selection, past the filter when the
+  // toolkit does it: it goes through the same paste as the keys' instead.
+  void input_release(QMouseEvent* e) override {
+    if (e->button() != Qt::MiddleButton) return QLineEdit::mouseReleaseEvent(e);
+    if (QGuiApplication::clipboard()->supportsSelection()) paste_filtered(QClipboard::Selection);
+  }
 
  private:
   // A paste goes in whole or not at all: one character the filter rejects
   // refuses it, so a digits-only field never turns it into another number.
   // The field has one line, so a tab or a line break becomes a space instead
   // of gluing the words beside it; other control characters are dropped.
-  void paste_filtered() {
-    QString pasted = QGuiApplication::clipboard()->text();
+  void paste_filtered(QClipboard::Mode from) {
+    QString pasted = QGuiApplication::clipboard()->text(from);
     pasted.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     for (QChar& c : pasted)
       if (c == u'\r' || c == u'\n' || c == u'\t') c = u' ';

@@ -61,8 +61,10 @@ class Routed : public Base {
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     router_.release(this, e);
-    if constexpr (kInput) Base::mouseReleaseEvent(e);
+    if constexpr (kInput) input_release(e);
   }
+  // What the toolkit's own control does with a release, after the game saw it.
+  virtual void input_release(QMouseEvent* e) { Base::mouseReleaseEvent(e); }
   void mouseMoveEvent(QMouseEvent* e) override {
     router_.move(e);
     if constexpr (kInput) Base::mouseMoveEvent(e);
