@@ -181,21 +181,21 @@ void TdevSkill::FormCreate() {
   load_skills();
 }
 
-// Read like config.pc: unscrambled into a private copy in the system folder,
-// read as INI and deleted. The first missing or bad key stops the reading
-// and leaves the copy behind; what follows it stays 0.
+// Read like config.pc: unscrambled in memory, with a plain copy in the system
+// folder that is deleted after. The first missing or bad key stops the
+// reading and leaves the copy behind; what follows it stays 0.
 void TdevSkill::load_skills() {
   // Asked again rather than taken from the state: a refused folder leaves the
-  // state's path empty, and the copy must never land anywhere else.
-  std::string folder;
+  // state's path empty, and the copy must never land anywhere else. Trouble
+  // the state's load met there first has been told already.
+  std::string copy_path;
   try {
-    folder = platform::system_folder();
-  } catch (const platform::Error&) {
-    // The state's load met the same folder moments ago and has reported it.
-    if (tarv->system_dir.empty()) return;
-    throw;
+    copy_path = platform::system_folder() + "/skill.pc";
+  } catch (const platform::Error& e) {
+    tarv->tell_folder_trouble(e.what());
   }
-  const DataFile data(tarv->program_dir + "skill.pc", folder + "/skill.pc", "Skills");
+  const DataFile data(tarv->program_dir + "skill.pc", copy_path, "Skills");
+  if (!data.copy_error().empty()) tarv->tell_folder_trouble(data.copy_error());
   for (const FieldKeys& field : kFields) {
     for (size_t r = 0; r < kRows; ++r) {
       if (field.values == &TdevSkill::count && !kRowLayouts[r].count_key) continue;

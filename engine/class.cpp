@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/services.h"
@@ -33,6 +34,12 @@ void Ttarv::write_log(const std::string& text) {
   } catch (const std::exception&) {
     // The log must never stop the game; the next line writes everything again.
   }
+}
+
+void Ttarv::tell_folder_trouble(const std::string& message) {
+  if (folder_trouble_told) return;
+  folder_trouble_told = true;
+  platform::app().show_error(message);
 }
 
 void Ttarv::FormDestroy() {

@@ -30,6 +30,9 @@ class Ttarv : public platform::Form {
 
   // Appends "<text>  -  <time>" to the log and rewrites the whole file.
   void write_log(const std::string& text);
+  // A system folder refused, or one with no room for a plain copy, is told
+  // in one box a run: both data files' loads meet it alike, and go on.
+  void tell_folder_trouble(const std::string& message);
 
   void play_click();
   void play_close();
@@ -174,6 +177,7 @@ class Ttarv : public platform::Form {
   std::string bin_dir;
   platform::StringList log_lines;
   std::string log_path;
+  bool folder_trouble_told = false;
   std::string player_name;
   std::string player_surname;
   std::string player_nick;

@@ -4,10 +4,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/files.h"
+
 // A scrambled data file of the program folder (config.pc, skill.pc) made
-// readable: unscrambled into a private plain copy in the system folder and
-// one section of that copy read into a map. The copy stays until remove(), so
-// that a load stopped by a bad key leaves it behind.
+// readable: unscrambled in memory and one section of it read into a map. A
+// private plain copy goes into the system folder as well and stays until
+// remove(), so that a load stopped by a bad key leaves it behind; the values
+// never come back from it.
 class DataFile {
  public:
   // A hundred times the game's own config.pc (under 3 KB), and small enough
@@ -15,9 +18,13 @@ class DataFile {
   // fraction of a second and some tens of megabytes.
   static constexpr int64_t kMaxBytes = int64_t{256} << 10;
 
-  // Raises Error when the file cannot be read, is larger than kMaxBytes, or
-  // the copy cannot be written. A file refused leaves no copy.
+  // Raises Error when the file cannot be read or is larger than kMaxBytes;
+  // a file refused leaves no copy. No copy is written when copy_path is
+  // empty. A copy that cannot be written stops nothing: copy_error() says why.
   DataFile(const std::string& scrambled_path, const std::string& copy_path, const std::string& section);
+
+  // Empty when the copy was written or none was asked for.
+  const std::string& copy_error() const { return copy_error_; }
 
   // The value of a key, its name in any case; "" when the key is missing.
   std::string value(const std::string& key) const;
@@ -26,6 +33,7 @@ class DataFile {
   // file and the key.
   int32_t int_value(const std::string& key) const;
   bool bool_value(const std::string& key) const;
+  // The copy, while it is still the one this load made.
   void remove() const;
 
  private:
@@ -34,5 +42,8 @@ class DataFile {
 
   std::string scrambled_path_;
   std::string copy_path_;
+  std::string copy_error_;
+  bool copied_ = false;
+  platform::FileVersion copy_;
   std::unordered_map<std::string, std::string> values_;  // by lower-case name
 };

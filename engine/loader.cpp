@@ -3,6 +3,7 @@
 
 #include "engine/class.h"
 #include "engine/data_file.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -52,14 +53,21 @@ void Ttarv::FormCreate() {
   help_dir = program + "/data/help/";
   program_dir = program + "/";
   bin_dir = program + "/bin/";
-  // The log lines come first: a refused system folder stops the load and
-  // leaves no log path, so nothing is ever written into that folder.
   log_lines.clear();
   for (const char* line : kLogHeader) log_lines.add(line);
-  system_dir = platform::system_folder();
-  log_path = system_dir + "/TarvenLog.log";
+  // A refused folder is told and the game still starts from the data file,
+  // with no plain copy and no log path: nothing is ever written into it.
+  std::string copy_path;
+  try {
+    system_dir = platform::system_folder();
+    log_path = system_dir + "/TarvenLog.log";
+    copy_path = system_dir + "/config.pc";
+  } catch (const platform::Error& e) {
+    tell_folder_trouble(e.what());
+  }
 
-  const DataFile data(program + "/config.pc", system_dir + "/config.pc", "Game");
+  const DataFile data(program + "/config.pc", copy_path, "Game");
+  if (!data.copy_error().empty()) tell_folder_trouble(data.copy_error());
   for (const Key& key : kKeys) {
     store(*this, key, data);
     if (key.field == Field(&Ttarv::Health)) {

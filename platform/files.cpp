@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -110,6 +111,13 @@ std::string read_all(const Fd& fd, const std::string& path, int64_t max_bytes = 
 // once the change time lies back.
 constexpr int64_t kSettleSeconds = 3;
 
+FileVersion version_of(const struct stat& st) {
+  return {static_cast<uint64_t>(st.st_dev),         static_cast<uint64_t>(st.st_ino),
+          static_cast<int64_t>(st.st_size),         static_cast<int64_t>(st.st_mtim.tv_sec),
+          static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<int64_t>(st.st_ctim.tv_sec),
+          static_cast<int64_t>(st.st_ctim.tv_nsec)};
+}
+
 bool settled(const FileVersion& v) {
   timespec now{};
   if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
@@ -137,10 +145,7 @@ FileRead read_file_unless(const std::string& path, const FileVersion* known, int
   struct stat st {};
   Fd fd = open_checked(path, st, kAnySize);
   FileRead out;
-  out.version = {static_cast<uint64_t>(st.st_dev),         static_cast<uint64_t>(st.st_ino),
-                 static_cast<int64_t>(st.st_size),         static_cast<int64_t>(st.st_mtim.tv_sec),
-                 static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<int64_t>(st.st_ctim.tv_sec),
-                 static_cast<int64_t>(st.st_ctim.tv_nsec)};
+  out.version = version_of(st);
   if (known && *known == out.version) return out;
   if (st.st_size > max_bytes) {
     out.refused = open_failed(path, too_big(max_bytes));
@@ -159,34 +164,83 @@ void write_file_bytes(const std::string& path, const std::string& bytes) {
   write_all(fd, path, bytes);
 }
 
-void create_private_file(const std::string& path, const std::string& bytes) {
-  // Unlinking removes a link itself, never what it points to.
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && (S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && st.st_uid == ::geteuid())))
-    ::unlink(path.c_str());
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (fd.get() < 0) throw Error(create_failed(path, reason()));
-  struct stat made {};
-  if (::fstat(fd.get(), &made) != 0) throw Error(create_failed(path, reason()));
-  try {
-    write_all(fd, path, bytes);
-  } catch (const Error&) {
-    // An empty or cut copy is no use to anyone. Only the file made above is
-    // removed, never one put at its name since.
-    if (::lstat(path.c_str(), &st) == 0 && st.st_dev == made.st_dev && st.st_ino == made.st_ino) ::unlink(path.c_str());
-    throw;
+namespace {
+
+// A name of this call's own beside the path: the process's id and a count, so
+// that neither another game started at once nor another call of this one
+// shares it. Made exclusive, so a link there is never followed.
+Fd create_own(const std::string& path, std::string& name) {
+  static std::atomic<unsigned> count{0};
+  for (int tries = 0;; ++tries) {
+    name = path + "." + std::to_string(::getpid()) + "." + std::to_string(++count);
+    Fd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    // A name taken is a leftover of a process long gone that had our id.
+    if (fd.get() >= 0 || errno != EEXIST || tries == 100) return fd;
   }
 }
 
-void rewrite_private_file(const std::string& path, const std::string& bytes) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+void step(const StepHook& between_steps, const char* name) {
+  if (between_steps) between_steps(name);
+}
+
+}  // namespace
+
+FileVersion create_private_file(const std::string& path, const std::string& bytes, const StepHook& between_steps) {
+  std::string own;
+  Fd fd = create_own(path, own);
+  if (fd.get() < 0) throw Error(create_failed(path, reason()));
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) throw Error(create_failed(path, reason()));
+  const FileVersion made = version_of(st);
+  try {
+    step(between_steps, "made");
+    write_all(fd, path, bytes);
+    step(between_steps, "written");
+    // Only a link (itself, never what it points to) or a copy of ours gives
+    // way; a pipe or another user's file at the name stays.
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) && !(S_ISREG(st.st_mode) && st.st_uid == ::geteuid()))
+      throw Error(create_failed(path, system_reason(EEXIST)));
+    if (::rename(own.c_str(), path.c_str()) != 0) throw Error(create_failed(path, reason()));
+  } catch (const Error&) {
+    // An empty or cut copy is no use to anyone.
+    delete_own_file(own, made);
+    throw;
+  }
+  step(between_steps, "in place");
+  return made;
+}
+
+void delete_own_file(const std::string& path, const FileVersion& made) {
+  // Never one put at its name since: another game's copy, or anything else.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_dev) == made.device &&
+      static_cast<uint64_t>(st.st_ino) == made.inode)
+    ::unlink(path.c_str());
+}
+
+void rewrite_private_file(const std::string& path, const std::string& bytes, const StepHook& between_steps) {
+  // Made exclusive when missing, so that a write that fails knows to take
+  // away the empty file it made; written into as it stands otherwise.
+  bool made = true;
+  int opened = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (opened < 0 && errno == EEXIST) {
+    made = false;
+    opened = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  }
+  Fd fd(opened);
   if (fd.get() < 0) throw Error(create_failed(path, reason()));
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) throw Error(create_failed(path, reason()));
   if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) throw Error(create_failed(path, "Это не обычный файл игрока"));
-  // Written over rather than emptied first: a log that only grows is not
-  // freed and allocated again at every line.
-  write_all(fd, path, bytes);
+  try {
+    if (made) step(between_steps, "made");
+    // Written over rather than emptied first: a log that only grows is not
+    // freed and allocated again at every line.
+    write_all(fd, path, bytes);
+  } catch (const Error&) {
+    if (made) delete_own_file(path, version_of(st));
+    throw;
+  }
 }
 
 void delete_file(const std::string& path) { ::unlink(path.c_str()); }

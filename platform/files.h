@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -67,13 +68,25 @@ struct FileRead {
 // `max_bytes`. A file that grows past the cap while it is read raises.
 FileRead read_file_unless(const std::string& path, const FileVersion* known, int64_t max_bytes = kAnySize);
 
-// For the system folder: a new file only the player can read. A stale copy of
-// ours or a link at the name is removed first; links are never followed. A
-// file whose writing fails (a full disk) is removed again.
-void create_private_file(const std::string& path, const std::string& bytes);
+// Runs between the steps of writing a private file, where another game
+// started at once could act; for tests.
+using StepHook = std::function<void(const std::string& step)>;
+
+// For the system folder: a new file only the player can read. It is written
+// under a name of its own beside the path, made exclusive and 0600 without
+// following links, then renamed into place ("made", "written", "in place"),
+// so that no one sees it half written and two games never share one. A link
+// (never what it points to) or a regular file of ours at the path gives way;
+// anything else there is refused. A file whose writing or renaming fails (a
+// full disk) is removed again. Returns the file made, for delete_own_file.
+FileVersion create_private_file(const std::string& path, const std::string& bytes, const StepHook& between_steps = {});
+// Removes the file at the path only while it is still the one made (its
+// device and inode).
+void delete_own_file(const std::string& path, const FileVersion& made);
 // Replaces the contents of a regular file of ours, creating it 0600 when
-// missing; a link, a pipe or another user's file at the name is refused.
-void rewrite_private_file(const std::string& path, const std::string& bytes);
+// missing ("made"); a link, a pipe or another user's file at the name is
+// refused. A file it made whose writing fails is removed again.
+void rewrite_private_file(const std::string& path, const std::string& bytes, const StepHook& between_steps = {});
 // Outcome ignored, as the callers want it.
 void delete_file(const std::string& path);
 bool file_exists(const std::string& path);

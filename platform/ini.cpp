@@ -25,13 +25,17 @@ std::string_view unquote(std::string_view v) {
 }  // namespace
 
 StringList IniFile::read_section_values(const std::string& section) const {
-  StringList result;
   std::string bytes;
   try {
     bytes = read_file_bytes(path_);
   } catch (const Error&) {
-    return result;
+    return {};
   }
+  return ini_section_values(bytes, section);
+}
+
+StringList ini_section_values(const std::string& bytes, const std::string& section) {
+  StringList result;
   const std::string wanted = lower(section);
   bool inside = false;
   std::unordered_set<std::string> seen;  // folded names, for "the first key wins"

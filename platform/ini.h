@@ -23,4 +23,7 @@ class IniFile {
   std::string path_;
 };
 
+// The same reading of INI text held in memory.
+StringList ini_section_values(const std::string& bytes, const std::string& section);
+
 }  // namespace platform

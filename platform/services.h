@@ -66,6 +66,9 @@ struct Services {
   std::function<void(Form&)> window_mover;
   // Replaces the folder of the executable.
   std::string program_dir;
+  // Runs between the steps of writing a plain copy of a data file into the
+  // system folder, where another game started at once could act.
+  std::function<void(const std::string& step)> between_copy_steps;
 };
 
 Services& services();

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "app/windows.h"
+#include "career/devskills.h"
 #include "engine/class.h"
 #include "engine/data_file.h"
 #include "engine/scramble.h"
@@ -33,6 +33,11 @@ const std::vector<std::string> kClosingLines = {"Движок полностью
 
 class LoaderTest : public fixture::GameTest {
  protected:
+  LoaderTest() {
+    // Skills that no load stopped early could give.
+    skill_config.set("win32lev", "3");
+    skill_config.set("basa", "2");
+  }
   // The whole start-up with no config.pc beside the program.
   void start_without_data_file() {
     write_program_folder();
@@ -43,6 +48,28 @@ class LoaderTest : public fixture::GameTest {
   void TearDown() override { platform::app().destroy_forms(); }
 
   bool plain_copy_left() const { return platform::file_exists(system_dir() + "/config.pc"); }
+  // What the game holds that differs from its data files: money, mood and
+  // health of config.pc, two skills of skill.pc. Empty when it started from them.
+  std::string differences_from_the_files() const {
+    std::string out;
+    auto compare = [&](const char* key, int64_t held, const fixture::ConfigMap& file) {
+      if (std::to_string(held) != file.get(key)) out += std::string(key) + " " + std::to_string(held) + "; ";
+    };
+    compare("Money", tarv->Money, config);
+    compare("Fun", tarv->Fun, config);
+    compare("Health", tarv->Health, config);
+    compare("win32lev", devSkill->level[0], skill_config);
+    compare("basa", devSkill->ex[11], skill_config);
+    return out;
+  }
+  // The names in the system folder, in order.
+  std::vector<std::string> system_files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(system_dir()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   // Writes the program folder, lets `change` alter it, then builds the windows.
   void start_after(const std::function<void()>& change) {
     write_program_folder();
@@ -457,17 +484,10 @@ INSTANTIATE_TEST_SUITE_P(Loader, DataFileDeathTest,
                          [](const auto& info) { return std::string(info.param.section); });
 
 // Builds the game while no file may grow past `bytes`: a disk that takes no
-// more. The write fails instead of the signal ending the process.
-void create_game_windows_with_files_up_to(rlim_t bytes) {
-  struct rlimit before {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-  struct rlimit limited = before;
-  limited.rlim_cur = bytes;
-  auto* const old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+// more.
+void create_game_windows_with_files_up_to(uint64_t bytes) {
+  const fixture::FileSizeLimit limit(bytes);
   create_game_windows();
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, old_handler);
 }
 
 // A disk that takes no more: the box gives the system's reason. The file size
@@ -476,23 +496,76 @@ void create_game_windows_with_files_up_to(rlim_t bytes) {
 TEST_F(LoaderTest, AFailedWriteOfTheCopySaysWhy) {
   write_program_folder();
   create_game_windows_with_files_up_to(1000);
-  ASSERT_GE(errors.size(), 1u);
+  ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Ошибка записи в файл \"" + system_dir() + "/config.pc\". Файл слишком велик.");
+  EXPECT_EQ(differences_from_the_files(), "");
 }
 
-// A full disk: neither plain copy can be written, and neither is left behind
-// empty. A file size limit of nothing stands in for it.
-TEST_F(LoaderTest, OnAFullDiskNoFailedCopyIsLeftBehind) {
+// A full disk: neither plain copy can be written, and the game says so once
+// and starts from the values. Nothing is left behind: no copy, no file a copy
+// was written into, no empty log. A file size limit of nothing stands in for it.
+TEST_F(LoaderTest, OnAFullDiskOneBoxAndTheGameStartsFromTheFiles) {
   write_program_folder();
-  create_game_windows_with_files_up_to(0);
-  ASSERT_EQ(errors.size(), 2u);
-  const char* const copies[] = {"config.pc", "skill.pc"};
-  for (size_t i = 0; i < 2; ++i) {
-    const std::string copy = system_dir() + "/" + copies[i];
-    EXPECT_EQ(errors[i].rfind("Ошибка записи в файл " + platform::quote(copy) + ". ", 0), 0u) << errors[i];
-    EXPECT_EQ(mode_of(copy), 0u) << copies[i] << " left behind";
+  {
+    const fixture::FileSizeLimit full(0);
+    create_game_windows();
+    tarv->write_log("x");
   }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Ошибка записи в файл \"" + system_dir() + "/config.pc\". Файл слишком велик.");
+  EXPECT_EQ(differences_from_the_files(), "");
+  EXPECT_EQ(system_files(), std::vector<std::string>{});
 }
+
+// Two games started at once from one account write their copies into one
+// folder. Between each step of this game's copy of a file, another game loads
+// the same file whole: both get the file's values with no box, and neither
+// leaves a copy behind.
+struct InterleaveCase {
+  const char* name;
+  const char* step;  // of this game's copy
+  int nth;           // the copy: config.pc is written first, then skill.pc
+  const char* file;
+  const char* section;
+  const char* key;
+};
+
+void PrintTo(const InterleaveCase& c, std::ostream* os) { *os << c.name; }
+
+class LoaderInterleaveTest : public LoaderTest, public ::testing::WithParamInterface<InterleaveCase> {};
+
+TEST_P(LoaderInterleaveTest, BothGamesStartFromTheirValues) {
+  const InterleaveCase& c = GetParam();
+  const fixture::ConfigMap& file = std::string(c.file) == "config.pc" ? config : skill_config;
+  int seen = 0;
+  bool other_loaded = false;
+  platform::services().between_copy_steps = [&](const std::string& step) {
+    if (step != c.step || ++seen != c.nth) return;
+    const DataFile other(program_path(c.file), system_dir() + "/" + c.file, c.section);
+    EXPECT_EQ(other.copy_error(), "");
+    EXPECT_EQ(other.value(c.key), file.get(c.key));
+    other.remove();
+    other_loaded = true;
+  };
+  start_game();
+  EXPECT_TRUE(other_loaded);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(differences_from_the_files(), "");
+  tarv->write_log("x");
+  EXPECT_EQ(system_files(), std::vector<std::string>{"TarvenLog.log"});
+}
+
+const InterleaveCase kInterleaves[] = {
+    {"ConfigPcMade", "made", 1, "config.pc", "Game", "Money"},
+    {"ConfigPcWritten", "written", 1, "config.pc", "Game", "Money"},
+    {"ConfigPcInPlace", "in place", 1, "config.pc", "Game", "Money"},
+    {"SkillPcMade", "made", 2, "skill.pc", "Skills", "win32lev"},
+    {"SkillPcWritten", "written", 2, "skill.pc", "Skills", "win32lev"},
+    {"SkillPcInPlace", "in place", 2, "skill.pc", "Skills", "win32lev"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loader, LoaderInterleaveTest, ::testing::ValuesIn(kInterleaves),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What another user, or an accident, may leave where the game reads and writes.
 struct PlantCase {
@@ -500,7 +573,8 @@ struct PlantCase {
   const char* where;  // "program" or "system"
   const char* file;
   std::function<void(const std::string& path, const std::string& victim)> plant;
-  bool loads;  // otherwise one error box names the file and the load stops
+  bool box;     // one error box names the file
+  bool values;  // the game starts from the data files all the same
 };
 
 void PrintTo(const PlantCase& c, std::ostream* os) { *os << c.name; }
@@ -513,7 +587,8 @@ class LoaderPlantTest : public LoaderTest, public ::testing::WithParamInterface<
 
 TEST_P(LoaderPlantTest, NeitherReadsNorWritesThroughWhatStandsAtTheName) {
   const PlantCase& c = GetParam();
-  const std::string path = (std::string(c.where) == "program" ? program_path("") : system_dir() + "/") + c.file;
+  const bool in_system = std::string(c.where) == "system";
+  const std::string path = (in_system ? system_dir() + "/" : program_path("")) + c.file;
   const std::string own = "the player's own file\n";
   platform::write_file_bytes(victim, own);
   start_after([&] {
@@ -524,18 +599,23 @@ TEST_P(LoaderPlantTest, NeitherReadsNorWritesThroughWhatStandsAtTheName) {
 
   EXPECT_EQ(platform::read_file_bytes(victim), own);
   EXPECT_EQ(platform::app().forms().size(), 58u);
-  if (c.loads) {
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(tarv->Money, static_cast<uint32_t>(std::stol(config.get("Money"))));
-    EXPECT_FALSE(plain_copy_left());
-  } else {
+  if (c.box) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(path), std::string::npos) << "a file error, not a conversion: " << errors[0];
-    EXPECT_EQ(tarv->Money, 0u);
-    if (std::string(c.where) == "program") {
-      EXPECT_EQ(mode_of(system_dir() + "/config.pc"), 0u) << "no copy";
-    }
+  } else {
+    EXPECT_TRUE(errors.empty()) << errors.front();
   }
+  if (c.values) {
+    EXPECT_EQ(differences_from_the_files(), "");
+  } else {
+    EXPECT_EQ(tarv->Money, 0u);
+  }
+  // No copy and no file a copy was written into stays; what was planted and
+  // refused does.
+  std::vector<std::string> wanted = {"TarvenLog.log"};
+  if (in_system && c.box) wanted.push_back(c.file);
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(system_files(), wanted);
 }
 
 auto link_to_victim = [](const std::string& path, const std::string& victim) {
@@ -548,19 +628,21 @@ auto stale_copy_at = [](const std::string& path, const std::string&) {
 };
 
 const PlantCase kPlants[] = {
-    {"FolderAsTheDataFile", "program", "config.pc", folder_at, false},
-    {"PipeAsTheDataFile", "program", "config.pc", pipe_at, false},
-    {"LinkAtThePlainCopy", "system", "config.pc", link_to_victim, true},
-    {"PipeAtThePlainCopy", "system", "config.pc", pipe_at, false},
-    {"StaleCopyOfOurs", "system", "config.pc", stale_copy_at, true},
-    {"LinkAtTheLog", "system", "TarvenLog.log", link_to_victim, true},
-    {"PipeAtTheLog", "system", "TarvenLog.log", pipe_at, true},
+    {"FolderAsTheDataFile", "program", "config.pc", folder_at, true, false},
+    {"PipeAsTheDataFile", "program", "config.pc", pipe_at, true, false},
+    {"LinkAtThePlainCopy", "system", "config.pc", link_to_victim, false, true},
+    {"PipeAtThePlainCopy", "system", "config.pc", pipe_at, true, true},
+    {"FolderAtThePlainCopy", "system", "skill.pc", folder_at, true, true},
+    {"StaleCopyOfOurs", "system", "config.pc", stale_copy_at, false, true},
+    {"LinkAtTheLog", "system", "TarvenLog.log", link_to_victim, false, true},
+    {"PipeAtTheLog", "system", "TarvenLog.log", pipe_at, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderPlantTest, ::testing::ValuesIn(kPlants),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A system folder the game must not use: it says so and leaves it as it is.
+// A system folder the game must not use: it says so, leaves it as it is and
+// starts from the data files all the same.
 struct RefusedCase {
   const char* name;
   bool needs_root;                                              // to give a folder to another user
@@ -580,7 +662,7 @@ std::string folder_with_mode(const std::string& path, mode_t mode) {
   return path;
 }
 
-TEST_P(LoaderRefusedFolderTest, ShowsTheFileErrorAndWritesNothingThere) {
+TEST_P(LoaderRefusedFolderTest, ShowsTheFileErrorWritesNothingThereAndStartsFromTheFiles) {
   const RefusedCase& c = GetParam();
   if (c.needs_root && ::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
   const std::string dir = c.make(outside.path());
@@ -593,10 +675,10 @@ TEST_P(LoaderRefusedFolderTest, ShowsTheFileErrorAndWritesNothingThere) {
   start_after([] {});
   tarv->write_log("x");
 
-  // config.pc stops at the folder and says so; skill.pc stops there too, in silence.
+  // config.pc's load says so once, skill.pc's meets it in silence; both load.
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].find("Не удается использовать папку " + platform::quote(dir) + ". "), 0u) << errors[0];
-  EXPECT_EQ(tarv->Money, 0u);
+  EXPECT_EQ(differences_from_the_files(), "");
   struct stat after {};
   ASSERT_EQ(::stat(dir.c_str(), &after), 0);
   EXPECT_EQ(after.st_mode, before.st_mode) << "the mode of what the game did not create stays";
@@ -655,7 +737,7 @@ class LoaderUnreachableFolderTest : public LoaderTest, public ::testing::WithPar
   fixture::TempDir outside;
 };
 
-TEST_P(LoaderUnreachableFolderTest, ShowsTheSystemsReasonInRussian) {
+TEST_P(LoaderUnreachableFolderTest, ShowsTheSystemsReasonInRussianAndStartsFromTheFiles) {
   const UnreachableCase& c = GetParam();
   if (!c.stops_root && ::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
   const std::string dir = c.make(outside.path());
@@ -665,7 +747,7 @@ TEST_P(LoaderUnreachableFolderTest, ShowsTheSystemsReasonInRussian) {
 
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Не удается использовать папку " + platform::quote(dir) + ". " + c.why + ".");
-  EXPECT_EQ(tarv->Money, 0u);
+  EXPECT_EQ(differences_from_the_files(), "");
 }
 
 const UnreachableCase kUnreachable[] = {
@@ -708,9 +790,10 @@ void give_up_root(const std::string& tree) {
 using LoaderDeathTest = LoaderTest;
 
 // A folder the game may not write is refused at the state's load, and the
-// skills' load stops there in silence: one box for the whole run, and nothing
-// written into it. Run in a child that is not root.
-TEST_F(LoaderDeathTest, AFolderTheGameMayNotWriteIsOneBoxForTheWholeRun) {
+// skills' load meets it in silence: one box for the whole run, nothing
+// written into it, and the game starts from its files. Run in a child that
+// is not root.
+TEST_F(LoaderDeathTest, AFolderTheGameMayNotWriteIsOneBoxForTheWholeRunAndTheFilesLoad) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // The program and the folder, where that user can reach them: the temporary
   // folder may be closed to other users, /tmp never is.
@@ -731,9 +814,11 @@ TEST_F(LoaderDeathTest, AFolderTheGameMayNotWriteIsOneBoxForTheWholeRun) {
     const bool one_box =
         errors.size() == 1 && errors[0].rfind("Не удается использовать папку " + platform::quote(dir) + ". ", 0) == 0;
     const bool nothing_written = std::filesystem::is_empty(dir);
+    const std::string differences = differences_from_the_files();
+    std::fprintf(stderr, "differences from the files: %s\n", differences.c_str());
     ::chmod(dir.c_str(), 0700);
     if (root && ::setresuid(0, 0, 0) != 0) fixture::end_child(2);
-    fixture::end_child(one_box && nothing_written ? 0 : 1);
+    fixture::end_child(one_box && nothing_written && differences.empty() ? 0 : 1);
   };
   EXPECT_EXIT(start_in_a_child(), ::testing::ExitedWithCode(0), "box: ");
 }

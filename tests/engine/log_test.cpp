@@ -119,6 +119,27 @@ TEST_F(EventLogTest, UnwritableSystemFolderNeverStopsTheGame) {
   expect_event(lines[11], "y", clock.now_ms());
 }
 
+// A full disk takes no line: the log made for it is taken away again rather
+// than left empty, and the first line written once there is room brings the
+// whole log. A file size limit of nothing stands in for the full disk.
+TEST_F(EventLogTest, AFullDiskLeavesNoEmptyLog) {
+  std::remove(log_path().c_str());
+  {
+    const fixture::FileSizeLimit full(0);
+    tarv->write_log("x");
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_FALSE(platform::file_exists(log_path()));
+  struct stat st {};
+  EXPECT_NE(::lstat(log_path().c_str(), &st), 0) << "nothing at all at its name";
+
+  tarv->write_log("y");
+  const auto lines = log_file_lines();
+  ASSERT_EQ(lines.size(), 12u);
+  expect_event(lines[10], "x", clock.now_ms());
+  expect_event(lines[11], "y", clock.now_ms());
+}
+
 TEST_F(EventLogTest, DestroyingTheWindowsClosesTheLog) {
   platform::app().destroy_forms();
   const auto lines = log_file_lines();

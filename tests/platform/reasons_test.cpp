@@ -1,5 +1,6 @@
-// The system's reason for a failed file call, as the player reads it: the
-// common ones in Russian whatever the locale, the system's own text for the rest.
+// The system's reason for a failed file call, as the player reads it: every
+// one the game's file calls can meet in Russian whatever the locale, the
+// system's own text for the rest.
 
 #include "platform/reasons.h"
 
@@ -11,7 +12,9 @@
 
 namespace {
 
-TEST(SystemReasonTest, CommonReasonsAreRussian) {
+// What the manuals of open, read, write, stat, mkdir, rename, unlink, close
+// and ftruncate list.
+TEST(SystemReasonTest, EveryReasonOfTheFileCallsIsRussian) {
   const struct {
     int error;
     const char* text;
@@ -30,12 +33,33 @@ TEST(SystemReasonTest, CommonReasonsAreRussian) {
       {ENAMETOOLONG, "Слишком длинное имя файла"},
       {EMFILE, "Слишком много открытых файлов"},
       {ENFILE, "Слишком много открытых файлов"},
+      {EEXIST, "Файл уже существует"},
+      {EBUSY, "Устройство или ресурс занято"},
+      {ENXIO, "Нет такого устройства или адреса"},
+      {ENODEV, "Нет такого устройства"},
+      {ENOTEMPTY, "Папка не пуста"},
+      {EINTR, "Вызов прерван"},
+      {EAGAIN, "Ресурс временно недоступен"},
+      {EWOULDBLOCK, "Ресурс временно недоступен"},
+      {EFAULT, "Неверный адрес"},
+      {EINVAL, "Недопустимый аргумент"},
+      {ETXTBSY, "Файл занят выполняемой программой"},
+      {EXDEV, "Файлы на разных устройствах"},
+      {EMLINK, "Слишком много ссылок"},
+      {ENOMEM, "Недостаточно памяти"},
+      {EOVERFLOW, "Значение слишком велико для типа данных"},
+      {EBADF, "Неверный дескриптор файла"},
+      {ESPIPE, "Недопустимое перемещение по файлу"},
+      {EPIPE, "Канал закрыт"},
+      {EOPNOTSUPP, "Операция не поддерживается"},
+      {ENOTSUP, "Операция не поддерживается"},
+      {EDESTADDRREQ, "Требуется адрес назначения"},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::system_reason(c.error), c.text) << "errno " << c.error;
 }
 
 TEST(SystemReasonTest, AnyOtherReasonIsTheSystemsOwn) {
-  EXPECT_EQ(platform::system_reason(ETXTBSY), std::strerror(ETXTBSY));
+  EXPECT_EQ(platform::system_reason(ECONNREFUSED), std::strerror(ECONNREFUSED));
 }
 
 }  // namespace

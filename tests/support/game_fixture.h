@@ -43,6 +43,20 @@ void sparse_file(const std::string& path, int64_t size);
 // address space.
 void limit_address_space(int64_t more);
 
+// While it lives, no file may grow past `bytes`: a disk that takes no more.
+// A write over it fails with its reason instead of a signal ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(uint64_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  uint64_t before_;
+  void (*old_handler_)(int);
+};
+
 // A data file as ordered key=value pairs of one section that a test changes
 // or drops before the game is built. Starts as the game's own plain source.
 class ConfigMap {
