@@ -101,21 +101,23 @@ std::string read_all(const Fd& fd, const std::string& path, int64_t max_bytes = 
   }
 }
 
+FileVersion version_of(const struct stat& st) {
+  return {static_cast<uint64_t>(st.st_dev),         static_cast<uint64_t>(st.st_ino),
+          static_cast<int64_t>(st.st_size),         static_cast<int64_t>(st.st_mtim.tv_sec),
+          static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<int64_t>(st.st_ctim.tv_sec),
+          static_cast<int64_t>(st.st_ctim.tv_nsec)};
+}
+
 // Whole-second file systems keep times in steps of up to two seconds, and the
-// kernel's own clock for file times moves in ticks: a time this far back
-// cannot be stamped again by a later write. Either time will do. A write
-// stamps the present on the modification time unless its writer sets one,
-// and on the change time whatever the writer sets: so a modification time
-// set in the future, which the present would not reach for years, settles
-// once the change time lies back.
+// kernel's own clock for file times moves in ticks: a time this far from the
+// present, back or ahead, cannot be stamped again by a later write, which
+// stamps the present on the change time, and on the modification time unless
+// its writer sets one. Either time will do: a file from a machine whose clock
+// runs ahead, or read after the clock was set back, is as settled as an old
+// one.
 constexpr int64_t kSettleSeconds = 3;
 
-bool settled(const FileVersion& v) {
-  timespec now{};
-  if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
-  const int64_t back = static_cast<int64_t>(now.tv_sec) - kSettleSeconds;
-  return v.modified_sec < back || v.changed_sec < back;
-}
+bool far_from(int64_t sec, int64_t now_sec) { return sec < now_sec - kSettleSeconds || sec > now_sec + kSettleSeconds; }
 
 }  // namespace
 
@@ -133,14 +135,15 @@ std::string read_file_bytes(const std::string& path, int64_t max_bytes) {
   return read_all(fd, path, max_bytes);
 }
 
+bool settled(const FileVersion& version, int64_t now_sec) {
+  return far_from(version.modified_sec, now_sec) || far_from(version.changed_sec, now_sec);
+}
+
 FileRead read_file_unless(const std::string& path, const FileVersion* known, int64_t max_bytes) {
   struct stat st {};
   Fd fd = open_checked(path, st, kAnySize);
   FileRead out;
-  out.version = {static_cast<uint64_t>(st.st_dev),         static_cast<uint64_t>(st.st_ino),
-                 static_cast<int64_t>(st.st_size),         static_cast<int64_t>(st.st_mtim.tv_sec),
-                 static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<int64_t>(st.st_ctim.tv_sec),
-                 static_cast<int64_t>(st.st_ctim.tv_nsec)};
+  out.version = version_of(st);
   if (known && *known == out.version) return out;
   if (st.st_size > max_bytes) {
     out.refused = open_failed(path, too_big(max_bytes));
@@ -149,7 +152,8 @@ FileRead read_file_unless(const std::string& path, const FileVersion* known, int
   out.bytes = read_all(fd, path, max_bytes);
   out.read = true;
   // Looked at once the bytes are in: a write after that reading is a later one.
-  out.settled = settled(out.version);
+  timespec now{};
+  out.settled = ::clock_gettime(CLOCK_REALTIME, &now) == 0 && settled(out.version, now.tv_sec);
   return out;
 }
 

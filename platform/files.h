@@ -50,10 +50,7 @@ struct FileRead {
   // False when the file was still at the version the caller knew: then
   // nothing was read.
   bool read = false;
-  // True when a later write is bound to change the version: the file's
-  // modification or change time lies well before the read. A file written a
-  // moment ago may be written again within the same tick of the file
-  // system's clock, and keep its size, times and inode with other contents.
+  // True when a later write is bound to change the version (see settled).
   bool settled = false;
   std::string bytes;
   // Set, and nothing read, when the file is over the caller's cap: the
@@ -66,6 +63,13 @@ struct FileRead {
 // then reads it whole unless its version equals `known` or it is over
 // `max_bytes`. A file that grows past the cap while it is read raises.
 FileRead read_file_unless(const std::string& path, const FileVersion* known, int64_t max_bytes = kAnySize);
+
+// Whether a later write is bound to change the version, at the moment
+// `now_sec`: either of the file's times lies more than a few seconds from
+// it, back or ahead. A file written a moment ago may be written again within
+// the same tick of the file system's clock, and keep its size, times and
+// inode with other contents.
+bool settled(const FileVersion& version, int64_t now_sec);
 
 // For the system folder: a new file only the player can read. A stale copy of
 // ours or a link at the name is removed first; links are never followed. A

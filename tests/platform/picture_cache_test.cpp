@@ -4,6 +4,7 @@
 // change, and a broken one is reported once for each version of it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +114,35 @@ timespec a_day_ahead() {
   t.tv_sec += 24 * 60 * 60;
   return t;
 }
+
+// Tells whether the file's bytes were read since it was last asked: the
+// kernel notes each read of a file, and neither an open nor a look at its times.
+class ReadWatch {
+ public:
+  explicit ReadWatch(const std::string& path) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_GE(inotify_add_watch(fd_, path.c_str(), IN_ACCESS), 0) << path;
+  }
+  ~ReadWatch() { close(fd_); }
+  ReadWatch(const ReadWatch&) = delete;
+  ReadWatch& operator=(const ReadWatch&) = delete;
+
+  bool read_since() {
+    bool read = false;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        read = read || (event->mask & IN_ACCESS) != 0;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return read;
+  }
+
+ private:
+  int fd_;
+};
 
 constexpr uint8_t kFirst = 0x40;
 constexpr uint8_t kSecond = 0xC0;
@@ -224,6 +254,73 @@ TEST_F(PictureCacheTest, ImagesOfOneFileShowTheSamePicture) {
     for (int x = 0; x < 233; x += 7) ASSERT_EQ(other->pixel(x, y), image->pixel(x, y)) << x << "," << y;
 }
 
+// A version is settled when either of its times lies more than 3 s from the
+// present, back or ahead: a later write stamps the present on the change time.
+TEST(PictureSettledTest, EitherTimeFarFromThePresentBackOrAhead) {
+  constexpr int64_t kNow = 1700000000;
+  struct Case {
+    const char* times;
+    int64_t modified;  // seconds from the present
+    int64_t changed;
+    bool settled;
+  };
+  const std::vector<Case> cases{
+      {"both now", 0, 0, false},
+      {"both 3 s back", -3, -3, false},
+      {"both 3 s ahead", 3, 3, false},
+      {"one 3 s back, one 3 s ahead", -3, 3, false},
+      {"modification 4 s back", -4, 0, true},
+      {"change 4 s back", 0, -4, true},
+      {"modification 4 s ahead", 4, 0, true},
+      {"change 4 s ahead", 0, 4, true},
+      {"both a day ahead", 86400, 86400, true},
+      {"both years back", -kNow, -kNow, true},
+  };
+  for (const Case& c : cases) {
+    platform::FileVersion version;
+    version.modified_sec = kNow + c.modified;
+    version.modified_nsec = 999999999;
+    version.changed_sec = kNow + c.changed;
+    EXPECT_EQ(platform::settled(version, kNow), c.settled) << c.times;
+  }
+}
+
+// A settled version is read once and then known by its name's look alone; a
+// change is read at the very next load; a file written a moment ago is read
+// at every load, as it may change behind the same size, times and inode.
+TEST_F(PictureCacheTest, ASettledPictureIsReadOnceAndAChangedOneAgain) {
+  struct Case {
+    const char* times;
+    std::function<timespec()> when;  // the time of each write
+    bool read_again;                 // while the file stays as it is
+  };
+  const std::vector<Case> cases{
+      {"long ago", [] { return kLongAgo; }, false},
+      // From a machine whose clock runs ahead: the change time is now.
+      {"a day ahead", a_day_ahead, false},
+      {"a moment ago", now, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.times);
+    const std::string path = program_path("read" + std::to_string(++n) + ".bmp");
+    const timespec first = c.when();
+    write_in_place(path, grey_bmp(kFirst), first);
+    ReadWatch reads(path);
+    for (int load = 0; load < 3; ++load) {
+      image->load(path);
+      EXPECT_EQ(reads.read_since(), load == 0 || c.read_again) << "load " << load;
+    }
+    EXPECT_EQ(image->pixel(5, 5), grey(kFirst));
+    write_in_place(path, grey_bmp(kSecond), later_by_a_nanosecond(first));
+    for (int load = 0; load < 2; ++load) {
+      image->load(path);
+      EXPECT_EQ(reads.read_since(), load == 0 || c.read_again) << "changed, load " << load;
+    }
+    EXPECT_EQ(image->pixel(5, 5), grey(kSecond));
+  }
+}
+
 // The main menu's buttons, as a player meets a changed or broken picture.
 class MenuPictureTest : public fixture::GameTest {
  protected:
@@ -326,10 +423,9 @@ TEST_F(MenuPictureTest, APictureOverItsCapIsRefusedUnread) {
 }
 
 // The start's controls load one button picture dozens of times. A big one
-// written a moment ago and stamped a day ahead has not settled: it is read at
-// each of those loads, and decoded once, so the start fits in 250 MB more
-// than the process holds. The child builds the game and shows the main menu
-// under that limit.
+// written a moment ago has not settled: it is read at each of those loads,
+// and decoded once, so the start fits in 250 MB more than the process holds.
+// The child builds the game and shows the main menu under that limit.
 using PictureMemoryDeathTest = PictureCacheTest;
 
 TEST_F(PictureMemoryDeathTest, AnUnsettledPictureIsDecodedOnceForAllItsControls) {
@@ -338,7 +434,6 @@ TEST_F(PictureMemoryDeathTest, AnUnsettledPictureIsDecodedOnceForAllItsControls)
     write_program_folder();
     const std::string menu = program_path("data/buttons/menu_1.jpg");
     platform::write_file_bytes(menu, flat_jpeg(4096));
-    stamp(menu, a_day_ahead());
     fixture::limit_address_space(int64_t{250} << 20);
     create_game_windows();
     Form1->show();
