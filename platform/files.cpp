@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/reasons.h"
@@ -108,6 +109,14 @@ FileVersion version_of(const struct stat& st) {
           static_cast<int64_t>(st.st_ctim.tv_nsec)};
 }
 
+// What stands at a name that could not be opened; nothing, for a name that
+// leads nowhere and is no link.
+FileVersion version_at(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 || ::lstat(path.c_str(), &st) == 0) return version_of(st);
+  return {};
+}
+
 // Whole-second file systems keep times in steps of up to two seconds, and the
 // kernel's own clock for file times moves in ticks: a time this far from the
 // present, back or ahead, cannot be stamped again by a later write, which
@@ -140,16 +149,23 @@ bool settled(const FileVersion& version, int64_t now_sec) {
 }
 
 FileRead read_file_unless(const std::string& path, const FileVersion* known, int64_t max_bytes) {
-  struct stat st {};
-  Fd fd = open_checked(path, st, kAnySize);
   FileRead out;
+  struct stat st {};
+  std::optional<Fd> fd;
+  try {
+    fd.emplace(open_checked(path, st, kAnySize));
+  } catch (const Error& e) {
+    out.version = version_at(path);
+    out.refused = e.what();
+    return out;
+  }
   out.version = version_of(st);
   if (known && *known == out.version) return out;
   if (st.st_size > max_bytes) {
     out.refused = open_failed(path, too_big(max_bytes));
     return out;
   }
-  out.bytes = read_all(fd, path, max_bytes);
+  out.bytes = read_all(*fd, path, max_bytes);
   out.read = true;
   // Looked at once the bytes are in: a write after that reading is a later one.
   timespec now{};

@@ -1,7 +1,8 @@
 // A picture file is decoded once per version: its size, modification and
 // change times, inode and device. Every load still looks at the file, so a
 // changed, removed or broken file shows at the very load that follows the
-// change, and a broken one is reported once for each version of it.
+// change, and a broken one, or one that cannot be opened, is reported once
+// for each version of it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
@@ -14,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 
 #include "app/main.h"
 #include "app/windows.h"
+#include "platform/application.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -391,6 +394,88 @@ TEST_F(MenuPictureTest, ABrokenPictureIsReportedOnceForEachVersion) {
     EXPECT_EQ(Form1->game->file(), program_path("data/buttons/menu_1.jpg"));
   }
 }
+
+// What may stand at a picture's name and cannot be opened.
+struct UnopenedCase {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  const char* why;  // the end of the box, up to its full stop
+};
+void PrintTo(const UnopenedCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<UnopenedCase> unopened_cases() {
+  std::vector<UnopenedCase> cases{
+      {"Missing", [](const std::string&) {}, "Нет такого файла или папки"},
+      {"Folder", [](const std::string& path) { fs::create_directory(path); }, "Это не обычный файл"},
+      {"Pipe", [](const std::string& path) { EXPECT_EQ(mkfifo(path.c_str(), 0600), 0); }, "Это не обычный файл"},
+      {"LinkToItself",
+       [](const std::string& path) { EXPECT_EQ(symlink(fs::path(path).filename().c_str(), path.c_str()), 0); },
+       "Слишком много уровней символьных ссылок"},
+      {"LinkToDevZero", [](const std::string& path) { EXPECT_EQ(symlink("/dev/zero", path.c_str()), 0); },
+       "Это не обычный файл"},
+  };
+  // The superuser reads it all the same.
+  if (geteuid() != 0) {
+    cases.push_back({"Unreadable",
+                     [](const std::string& path) {
+                       platform::write_file_bytes(path, "unread");
+                       EXPECT_EQ(chmod(path.c_str(), 0), 0);
+                     },
+                     "Отказано в доступе"});
+  }
+  return cases;
+}
+
+class UnopenedPictureTest : public fixture::GameTest, public ::testing::WithParamInterface<UnopenedCase> {
+ protected:
+  // Built without start_game, so the fixture would not.
+  void TearDown() override { platform::app().destroy_forms(); }
+  std::string menu() const { return program_path("data/buttons/menu_1.jpg"); }
+  void move_over_the_buttons() {
+    for (int move = 0; move < 3; ++move) {
+      platform::testing::mouse_move(*Form1->game);
+      platform::testing::mouse_move(*Form1);
+    }
+  }
+  std::string box(const char* why) const { return "Не удается открыть файл \"" + menu() + "\". " + why + "."; }
+};
+
+// The main menu's fourteen controls load one picture, and each move of the
+// pointer over a button loads it again: one box while the file stays as it
+// is. Whatever then stands at the name is looked at afresh.
+TEST_P(UnopenedPictureTest, IsOneBoxWhileItStaysAsItIs) {
+  const UnopenedCase& c = GetParam();
+  write_program_folder();
+  platform::delete_file(menu());
+  c.make(menu());
+  create_game_windows();
+  Form1->show();
+  move_over_the_buttons();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], box(c.why));
+  // Something else of no use in its place, told as the first was.
+  const bool pipe = std::string(c.name) == "Pipe";
+  fs::remove(menu());
+  if (pipe) {
+    fs::create_directory(menu());
+  } else {
+    ASSERT_EQ(mkfifo(menu().c_str(), 0600), 0);
+  }
+  move_over_the_buttons();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[1], box("Это не обычный файл"));
+  fs::remove(menu());
+  fs::copy_file(kBuildData + "buttons/menu_1.jpg", menu());
+  move_over_the_buttons();
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_EQ(Form1->game->file(), menu());
+  EXPECT_EQ(Form1->game->picture_width(), 220);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, UnopenedPictureTest, ::testing::ValuesIn(unopened_cases()),
+                         [](const ::testing::TestParamInfo<UnopenedCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A picture file over 64 MB is refused by its size alone, before a byte of it
 // is read, and reported once for each version as a broken one is.
