@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/reasons.h"
@@ -102,15 +103,6 @@ std::string read_all(const Fd& fd, const std::string& path, int64_t max_bytes = 
   }
 }
 
-// Whole-second file systems keep times in steps of up to two seconds, and the
-// kernel's own clock for file times moves in ticks: a time this far back
-// cannot be stamped again by a later write. Either time will do. A write
-// stamps the present on the modification time unless its writer sets one,
-// and on the change time whatever the writer sets: so a modification time
-// set in the future, which the present would not reach for years, settles
-// once the change time lies back.
-constexpr int64_t kSettleSeconds = 3;
-
 FileVersion version_of(const struct stat& st) {
   return {static_cast<uint64_t>(st.st_dev),         static_cast<uint64_t>(st.st_ino),
           static_cast<int64_t>(st.st_size),         static_cast<int64_t>(st.st_mtim.tv_sec),
@@ -118,12 +110,24 @@ FileVersion version_of(const struct stat& st) {
           static_cast<int64_t>(st.st_ctim.tv_nsec)};
 }
 
-bool settled(const FileVersion& v) {
-  timespec now{};
-  if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
-  const int64_t back = static_cast<int64_t>(now.tv_sec) - kSettleSeconds;
-  return v.modified_sec < back || v.changed_sec < back;
+// What stands at a name that could not be opened; nothing, for a name that
+// leads nowhere and is no link.
+FileVersion version_at(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 || ::lstat(path.c_str(), &st) == 0) return version_of(st);
+  return {};
 }
+
+// Whole-second file systems keep times in steps of up to two seconds, and the
+// kernel's own clock for file times moves in ticks: a time this far from the
+// present, back or ahead, cannot be stamped again by a later write, which
+// stamps the present on the change time, and on the modification time unless
+// its writer sets one. Either time will do: a file from a machine whose clock
+// runs ahead, or read after the clock was set back, is as settled as an old
+// one.
+constexpr int64_t kSettleSeconds = 3;
+
+bool far_from(int64_t sec, int64_t now_sec) { return sec < now_sec - kSettleSeconds || sec > now_sec + kSettleSeconds; }
 
 }  // namespace
 
@@ -141,20 +145,32 @@ std::string read_file_bytes(const std::string& path, int64_t max_bytes) {
   return read_all(fd, path, max_bytes);
 }
 
+bool settled(const FileVersion& version, int64_t now_sec) {
+  return far_from(version.modified_sec, now_sec) || far_from(version.changed_sec, now_sec);
+}
+
 FileRead read_file_unless(const std::string& path, const FileVersion* known, int64_t max_bytes) {
-  struct stat st {};
-  Fd fd = open_checked(path, st, kAnySize);
   FileRead out;
+  struct stat st {};
+  std::optional<Fd> fd;
+  try {
+    fd.emplace(open_checked(path, st, kAnySize));
+  } catch (const Error& e) {
+    out.version = version_at(path);
+    out.refused = e.what();
+    return out;
+  }
   out.version = version_of(st);
   if (known && *known == out.version) return out;
   if (st.st_size > max_bytes) {
     out.refused = open_failed(path, too_big(max_bytes));
     return out;
   }
-  out.bytes = read_all(fd, path, max_bytes);
+  out.bytes = read_all(*fd, path, max_bytes);
   out.read = true;
   // Looked at once the bytes are in: a write after that reading is a later one.
-  out.settled = settled(out.version);
+  timespec now{};
+  out.settled = ::clock_gettime(CLOCK_REALTIME, &now) == 0 && settled(out.version, now.tv_sec);
   return out;
 }
 

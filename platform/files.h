@@ -51,22 +51,30 @@ struct FileRead {
   // False when the file was still at the version the caller knew: then
   // nothing was read.
   bool read = false;
-  // True when a later write is bound to change the version: the file's
-  // modification or change time lies well before the read. A file written a
-  // moment ago may be written again within the same tick of the file
-  // system's clock, and keep its size, times and inode with other contents.
+  // True when a later write is bound to change the version (see settled).
   bool settled = false;
   std::string bytes;
-  // Set, and nothing read, when the file is over the caller's cap: the
-  // version is still known, so the caller can tell this refusal from a
-  // later one.
+  // Set, and nothing read, when the file cannot be opened or is over the
+  // caller's cap: the error read_file_bytes would raise. The version is then
+  // that of what stands at the name: what it leads to, else the link itself
+  // (a link that leads nowhere or to itself), else none (nothing there). So
+  // the caller can tell this refusal from a later one, and a file that
+  // appears at the name is a new version.
   std::string refused;
 };
 
-// Opens and checks the file as read_file_bytes does, with the same errors,
-// then reads it whole unless its version equals `known` or it is over
-// `max_bytes`. A file that grows past the cap while it is read raises.
+// Opens and checks the file as read_file_bytes does, then reads it whole
+// unless its version equals `known`, it cannot be opened or it is over
+// `max_bytes`. A file that grows past the cap while it is read, or that
+// fails while it is read, raises.
 FileRead read_file_unless(const std::string& path, const FileVersion* known, int64_t max_bytes = kAnySize);
+
+// Whether a later write is bound to change the version, at the moment
+// `now_sec`: either of the file's times lies more than a few seconds from
+// it, back or ahead. A file written a moment ago may be written again within
+// the same tick of the file system's clock, and keep its size, times and
+// inode with other contents.
+bool settled(const FileVersion& version, int64_t now_sec);
 
 // Runs between the steps of writing a private file, where another game
 // started at once could act; for tests.

@@ -233,7 +233,7 @@ Image::~Image() = default;
 
 void Image::load(const std::string& path) {
   std::optional<Picture> loaded = load_picture(path);
-  if (!loaded) return;  // a broken file already reported
+  if (!loaded) return;  // a file already reported
   if (!picture_) picture_ = std::make_unique<Picture>();
   *picture_ = std::move(*loaded);
   file_ = path;

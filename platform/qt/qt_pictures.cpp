@@ -4,9 +4,9 @@
 // needed; they are decoded then, once, and shared by every load of that version.
 // A file not yet settled is read at every load, but the same bytes make the
 // same picture: dozens of controls load one button picture at the start.
-// A broken file, or one over the size cap, is reported once for each version
-// of it: a button reloads its pictures at every move of the pointer, and one
-// box is enough.
+// A broken file, one over the size cap or one that cannot be opened (missing,
+// a folder, a pipe) is reported once for each version of it: a button reloads
+// its pictures at every move of the pointer, and one box is enough.
 #include <QFileInfo>
 #include <QImage>
 #include <exception>
@@ -61,7 +61,7 @@ struct Known {
   bool settled = false;
   // The hash of the bytes read: an unsettled version may change behind it.
   // A collision would need bytes made for it, and whoever can write them
-  // could write the picture itself.
+  // could write the picture itself. For a refused version, of the reason.
   size_t bytes = 0;
 };
 
@@ -129,7 +129,7 @@ std::optional<Image::Picture> load_picture(const std::string& path) {
   try {
     file = read_file_unless(path, before && before->settled ? &before->version : nullptr, kMaxPictureBytes);
   } catch (const std::exception& e) {
-    // A file that cannot be opened now is looked at afresh next time.
+    // A file that failed while it was read is looked at afresh next time.
     files.erase(path);
     if (dynamic_cast<const Error*>(&e)) throw;
     throw failed_load(path, e);
@@ -138,7 +138,7 @@ std::optional<Image::Picture> load_picture(const std::string& path) {
     if (!before->picture) return std::nullopt;
     return Image::Picture{before->picture};
   }
-  const size_t hash = std::hash<std::string>{}(file.bytes);
+  const size_t hash = std::hash<std::string>{}(file.refused.empty() ? file.bytes : file.refused);
   if (file.refused.empty() && before && before->picture && before->bytes == hash) {
     std::shared_ptr<PictureData> same = before->picture;
     files.insert_or_assign(path, Known{file.version, same, file.settled, hash});

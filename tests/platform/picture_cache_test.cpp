@@ -1,9 +1,11 @@
 // A picture file is decoded once per version: its size, modification and
 // change times, inode and device. Every load still looks at the file, so a
 // changed, removed or broken file shows at the very load that follows the
-// change, and a broken one is reported once for each version of it.
+// change, and a broken one, or one that cannot be opened, is reported once
+// for each version of it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 
 #include "app/main.h"
 #include "app/windows.h"
+#include "platform/application.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -113,6 +117,35 @@ timespec a_day_ahead() {
   t.tv_sec += 24 * 60 * 60;
   return t;
 }
+
+// Tells whether the file's bytes were read since it was last asked: the
+// kernel notes each read of a file, and neither an open nor a look at its times.
+class ReadWatch {
+ public:
+  explicit ReadWatch(const std::string& path) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_GE(inotify_add_watch(fd_, path.c_str(), IN_ACCESS), 0) << path;
+  }
+  ~ReadWatch() { close(fd_); }
+  ReadWatch(const ReadWatch&) = delete;
+  ReadWatch& operator=(const ReadWatch&) = delete;
+
+  bool read_since() {
+    bool read = false;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        read = read || (event->mask & IN_ACCESS) != 0;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return read;
+  }
+
+ private:
+  int fd_;
+};
 
 constexpr uint8_t kFirst = 0x40;
 constexpr uint8_t kSecond = 0xC0;
@@ -224,6 +257,73 @@ TEST_F(PictureCacheTest, ImagesOfOneFileShowTheSamePicture) {
     for (int x = 0; x < 233; x += 7) ASSERT_EQ(other->pixel(x, y), image->pixel(x, y)) << x << "," << y;
 }
 
+// A version is settled when either of its times lies more than 3 s from the
+// present, back or ahead: a later write stamps the present on the change time.
+TEST(PictureSettledTest, EitherTimeFarFromThePresentBackOrAhead) {
+  constexpr int64_t kNow = 1700000000;
+  struct Case {
+    const char* times;
+    int64_t modified;  // seconds from the present
+    int64_t changed;
+    bool settled;
+  };
+  const std::vector<Case> cases{
+      {"both now", 0, 0, false},
+      {"both 3 s back", -3, -3, false},
+      {"both 3 s ahead", 3, 3, false},
+      {"one 3 s back, one 3 s ahead", -3, 3, false},
+      {"modification 4 s back", -4, 0, true},
+      {"change 4 s back", 0, -4, true},
+      {"modification 4 s ahead", 4, 0, true},
+      {"change 4 s ahead", 0, 4, true},
+      {"both a day ahead", 86400, 86400, true},
+      {"both years back", -kNow, -kNow, true},
+  };
+  for (const Case& c : cases) {
+    platform::FileVersion version;
+    version.modified_sec = kNow + c.modified;
+    version.modified_nsec = 999999999;
+    version.changed_sec = kNow + c.changed;
+    EXPECT_EQ(platform::settled(version, kNow), c.settled) << c.times;
+  }
+}
+
+// A settled version is read once and then known by its name's look alone; a
+// change is read at the very next load; a file written a moment ago is read
+// at every load, as it may change behind the same size, times and inode.
+TEST_F(PictureCacheTest, ASettledPictureIsReadOnceAndAChangedOneAgain) {
+  struct Case {
+    const char* times;
+    std::function<timespec()> when;  // the time of each write
+    bool read_again;                 // while the file stays as it is
+  };
+  const std::vector<Case> cases{
+      {"long ago", [] { return kLongAgo; }, false},
+      // From a machine whose clock runs ahead: the change time is now.
+      {"a day ahead", a_day_ahead, false},
+      {"a moment ago", now, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.times);
+    const std::string path = program_path("read" + std::to_string(++n) + ".bmp");
+    const timespec first = c.when();
+    write_in_place(path, grey_bmp(kFirst), first);
+    ReadWatch reads(path);
+    for (int load = 0; load < 3; ++load) {
+      image->load(path);
+      EXPECT_EQ(reads.read_since(), load == 0 || c.read_again) << "load " << load;
+    }
+    EXPECT_EQ(image->pixel(5, 5), grey(kFirst));
+    write_in_place(path, grey_bmp(kSecond), later_by_a_nanosecond(first));
+    for (int load = 0; load < 2; ++load) {
+      image->load(path);
+      EXPECT_EQ(reads.read_since(), load == 0 || c.read_again) << "changed, load " << load;
+    }
+    EXPECT_EQ(image->pixel(5, 5), grey(kSecond));
+  }
+}
+
 // The main menu's buttons, as a player meets a changed or broken picture.
 class MenuPictureTest : public fixture::GameTest {
  protected:
@@ -295,6 +395,88 @@ TEST_F(MenuPictureTest, ABrokenPictureIsReportedOnceForEachVersion) {
   }
 }
 
+// What may stand at a picture's name and cannot be opened.
+struct UnopenedCase {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+  const char* why;  // the end of the box, up to its full stop
+};
+void PrintTo(const UnopenedCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<UnopenedCase> unopened_cases() {
+  std::vector<UnopenedCase> cases{
+      {"Missing", [](const std::string&) {}, "Нет такого файла или папки"},
+      {"Folder", [](const std::string& path) { fs::create_directory(path); }, "Это не обычный файл"},
+      {"Pipe", [](const std::string& path) { EXPECT_EQ(mkfifo(path.c_str(), 0600), 0); }, "Это не обычный файл"},
+      {"LinkToItself",
+       [](const std::string& path) { EXPECT_EQ(symlink(fs::path(path).filename().c_str(), path.c_str()), 0); },
+       "Слишком много уровней символьных ссылок"},
+      {"LinkToDevZero", [](const std::string& path) { EXPECT_EQ(symlink("/dev/zero", path.c_str()), 0); },
+       "Это не обычный файл"},
+  };
+  // The superuser reads it all the same.
+  if (geteuid() != 0) {
+    cases.push_back({"Unreadable",
+                     [](const std::string& path) {
+                       platform::write_file_bytes(path, "unread");
+                       EXPECT_EQ(chmod(path.c_str(), 0), 0);
+                     },
+                     "Отказано в доступе"});
+  }
+  return cases;
+}
+
+class UnopenedPictureTest : public fixture::GameTest, public ::testing::WithParamInterface<UnopenedCase> {
+ protected:
+  // Built without start_game, so the fixture would not.
+  void TearDown() override { platform::app().destroy_forms(); }
+  std::string menu() const { return program_path("data/buttons/menu_1.jpg"); }
+  void move_over_the_buttons() {
+    for (int move = 0; move < 3; ++move) {
+      platform::testing::mouse_move(*Form1->game);
+      platform::testing::mouse_move(*Form1);
+    }
+  }
+  std::string box(const char* why) const { return "Не удается открыть файл \"" + menu() + "\". " + why + "."; }
+};
+
+// The main menu's fourteen controls load one picture, and each move of the
+// pointer over a button loads it again: one box while the file stays as it
+// is. Whatever then stands at the name is looked at afresh.
+TEST_P(UnopenedPictureTest, IsOneBoxWhileItStaysAsItIs) {
+  const UnopenedCase& c = GetParam();
+  write_program_folder();
+  platform::delete_file(menu());
+  c.make(menu());
+  create_game_windows();
+  Form1->show();
+  move_over_the_buttons();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], box(c.why));
+  // Something else of no use in its place, told as the first was.
+  const bool pipe = std::string(c.name) == "Pipe";
+  fs::remove(menu());
+  if (pipe) {
+    fs::create_directory(menu());
+  } else {
+    ASSERT_EQ(mkfifo(menu().c_str(), 0600), 0);
+  }
+  move_over_the_buttons();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[1], box("Это не обычный файл"));
+  fs::remove(menu());
+  fs::copy_file(kBuildData + "buttons/menu_1.jpg", menu());
+  move_over_the_buttons();
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_EQ(Form1->game->file(), menu());
+  EXPECT_EQ(Form1->game->picture_width(), 220);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, UnopenedPictureTest, ::testing::ValuesIn(unopened_cases()),
+                         [](const ::testing::TestParamInfo<UnopenedCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // A picture file over 64 MB is refused by its size alone, before a byte of it
 // is read, and reported once for each version as a broken one is.
 TEST_F(MenuPictureTest, APictureOverItsCapIsRefusedUnread) {
@@ -326,10 +508,9 @@ TEST_F(MenuPictureTest, APictureOverItsCapIsRefusedUnread) {
 }
 
 // The start's controls load one button picture dozens of times. A big one
-// written a moment ago and stamped a day ahead has not settled: it is read at
-// each of those loads, and decoded once, so the start fits in 250 MB more
-// than the process holds. The child builds the game and shows the main menu
-// under that limit.
+// written a moment ago has not settled: it is read at each of those loads,
+// and decoded once, so the start fits in 250 MB more than the process holds.
+// The child builds the game and shows the main menu under that limit.
 using PictureMemoryDeathTest = PictureCacheTest;
 
 TEST_F(PictureMemoryDeathTest, AnUnsettledPictureIsDecodedOnceForAllItsControls) {
@@ -338,7 +519,6 @@ TEST_F(PictureMemoryDeathTest, AnUnsettledPictureIsDecodedOnceForAllItsControls)
     write_program_folder();
     const std::string menu = program_path("data/buttons/menu_1.jpg");
     platform::write_file_bytes(menu, flat_jpeg(4096));
-    stamp(menu, a_day_ahead());
     fixture::limit_address_space(int64_t{250} << 20);
     create_game_windows();
     Form1->show();
