@@ -100,6 +100,8 @@ class Label : public Control {
   bool auto_size() const { return auto_size_; }
   // Off gives the label back the bounds it was made with.
   void set_auto_size(bool on);
+  // The bounds it was made with.
+  const Bounds& designed_bounds() const { return designed_; }
   // Above 0, a one-line caption wider than this many pixels is shown cut
   // with "…", and the whole caption becomes the hint; the caption keeps it
   // whole. 0 (the default) shows the caption as it is.

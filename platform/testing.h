@@ -89,6 +89,15 @@ void focus_in(Control& control);
 std::vector<int> shown_selection(const ListBox& list);
 // The colour the control's widget draws at a point of it, painted afresh.
 Color shown_color(const Control& control, int x, int y);
+// What the control's widget paints, painted afresh over a clear ground with
+// its background left out: each pixel's colour and how much of it is covered,
+// from 0 (nothing painted) to 255, row by row.
+struct Ink {
+  int width = 0, height = 0;
+  std::vector<Color> color;
+  std::vector<int> cover;
+};
+Ink shown_ink(const Control& control);
 bool frameless(const Form& form);
 // The width of the application's icon as the toolkit holds it; 0 for none.
 int app_icon_width();

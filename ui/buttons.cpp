@@ -61,33 +61,38 @@ namespace ui {
 
 namespace {
 
-// A caption keeps this far from either end of its button's picture: the
-// picture's 2 px of room for the pointer-over glow and the plates' 7 px
-// corner radius (assets/artgen).
-constexpr int kPlateEnd = 9;
+// At a caption's rows a plate's flat face runs from x = 2 to width - 3 of its
+// picture: the picture keeps 2 px of room for the pointer-over glow, and the
+// rounded corners cut only the plate's top and bottom rows (assets/artgen).
+// A caption keeps 2 px of air inside the face.
+constexpr int kGlowRoom = 2;
+constexpr int kAir = 2;
 constexpr int kSmallestLetter = 10;
 
 // Whether the caption's text, where the label draws it, stays whole within the
-// label and clear of the plate's ends.
+// label and on the plate's face.
 bool keeps_clear(const platform::Label& caption, const platform::Image& button) {
   const int text = caption.text_width();
   int left = caption.left();
   if (caption.alignment() == platform::Alignment::Center) left += (caption.width() - text) / 2;
   if (caption.alignment() == platform::Alignment::Right) left += caption.width() - text;
   const int right = left + text;
-  return left >= caption.left() && right <= caption.left() + caption.width() && left >= button.left() + kPlateEnd &&
-         right <= button.left() + button.width() - kPlateEnd;
+  return left >= caption.left() && right <= caption.left() + caption.width() &&
+         left >= button.left() + kGlowRoom + kAir && right <= button.left() + button.width() - kGlowRoom - kAir;
 }
 
 }  // namespace
 
 void fit_caption(platform::Label& caption, const platform::Image& button) {
+  // Every fit starts from the caption's own letter and place, not from the last fit.
   platform::Font font = caption.font();
   if (font.height != caption.owner().font().height) {
     font.height = caption.owner().font().height;
     caption.set_font(font);
   }
-  // A caption whose own place runs it onto an end is centred across the plate.
+  const platform::Bounds own = caption.designed_bounds();
+  if (own.width == 0) place_caption(caption, own.left, own.top);  // made at a place of its own
+  // A caption that its own place runs off the face is centred across the plate.
   if (caption.auto_size() && !keeps_clear(caption, button)) {
     const platform::Bounds line{button.left(), caption.top(), button.width(), caption.height()};
     caption.set_auto_size(false);

@@ -53,8 +53,8 @@ class ButtonSet {
 namespace ui {
 
 // A caption label laid over a button picture, centred across its width:
-// bold, transparent, in the given colour. Every caption over a picture keeps
-// clear of the plate's rounded ends: its letter shrinks until its text fits.
+// bold, transparent, in the given colour. Every caption over a picture stays
+// on its plate's flat face: its letter shrinks until its text fits.
 platform::Label* add_caption(platform::Form& form, const std::string& name, const platform::Image& button,
                              const std::string& text, platform::Color color = platform::clBlack);
 // A caption whose window gives it a place of its own: it stands at that left
@@ -64,9 +64,10 @@ void place_caption(platform::Label& caption, int left, int top);
 // transparent, in the given colour.
 platform::Label* add_caption_at(platform::Form& form, const std::string& name, const platform::Image& button, int left,
                                 int top, const std::string& text, platform::Color color = platform::clBlack);
-// Fits a caption to its button again, as after its text changed: a caption
-// whose own place runs it onto a plate's end is centred across the plate,
-// and the letter shrinks until the text keeps clear of both ends.
+// Fits a caption to its button again, as after its text changed, starting
+// from its window's letter and the place it was made at: a caption that fits
+// there keeps both; one whose own place runs it off the plate's face is
+// centred across the plate; only one that still runs off gets a smaller letter.
 void fit_caption(platform::Label& caption, const platform::Image& button);
 
 // A caption that names a state, as a game that is on or a job that is held:

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -351,6 +352,24 @@ Color shown_color(const Control& control, int x, int y) {
   if (!w) return clBlack;
   const QColor c = w->grab().toImage().pixelColor(x, y);
   return static_cast<Color>(c.red() | c.green() << 8 | c.blue() << 16);
+}
+
+Ink shown_ink(const Control& control) {
+  Ink ink;
+  QWidget* w = control.peer()->widget.data();
+  if (!w) return ink;
+  QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  ink.width = image.width();
+  ink.height = image.height();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      ink.color.push_back(static_cast<Color>(c.red() | c.green() << 8 | c.blue() << 16));
+      ink.cover.push_back(c.alpha());
+    }
+  return ink;
 }
 
 bool frameless(const Form& form) { return form.peer()->widget->windowFlags() & Qt::FramelessWindowHint; }

@@ -18,8 +18,8 @@ class HardwareLayoutTest : public fixture::GameTest {
   HardwareLayoutTest() { start_game(); }
 };
 
-// A caption that its own place would run onto its plate's end spans its button
-// instead, centred.
+// A caption that its own place would run off its plate's face spans its button
+// instead, centred: the install caption of the computer window.
 TEST_F(HardwareLayoutTest, ComputerWindowChooserAndDeveloperNoteStandWhereTheirLayoutsSay) {
   places::expect_places({
       {"comp", "", 0, 0, 542, 381},       {"comp", "top", 0, 0, 542, 16},
@@ -36,7 +36,7 @@ TEST_F(HardwareLayoutTest, ComputerWindowChooserAndDeveloperNoteStandWhereTheirL
       {"comp", "modem", 72, 320},         {"comp", "monl", 16, 352},
       {"comp", "monitor", 88, 352},       {"comp", "program", 312, 56, 220, 30},
       {"comp", "programl", 312, 62, 220}, {"comp", "device", 312, 104, 220, 30},
-      {"comp", "devicel", 312, 110, 220}, {"comp", "soft", 312, 152, 220, 30},
+      {"comp", "devicel", 320, 110},      {"comp", "soft", 312, 152, 220, 30},
       {"comp", "softl", 342, 160},        {"comp", "internet", 496, 192, 32, 32},
       {"comp", "hard", 496, 232, 32, 32}, {"comp", "__disk", 312, 272},
       {"comp", "_disk", 498, 272},        {"comp", "z", 522, 272},
@@ -48,8 +48,8 @@ TEST_F(HardwareLayoutTest, ComputerWindowChooserAndDeveloperNoteStandWhereTheirL
       {"devsel", "mb2l", 280, 48},        {"devsel", "pr1", 24, 88, 220, 37},
       {"devsel", "pr1l", 64, 98},         {"devsel", "pr2", 264, 88, 220, 37},
       {"devsel", "pr2l", 304, 98},        {"devsel", "ram", 144, 136, 220, 37},
-      {"devsel", "raml", 144, 146, 220},  {"devsel", "v1", 24, 184, 220, 37},
-      {"devsel", "v1l", 24, 194, 220},    {"devsel", "v2", 264, 184, 220, 37},
+      {"devsel", "raml", 150, 146},       {"devsel", "v1", 24, 184, 220, 37},
+      {"devsel", "v1l", 32, 194},         {"devsel", "v2", 264, 184, 220, 37},
       {"devsel", "v2l", 282, 194},        {"devsel", "hdd", 144, 232, 220, 37},
       {"devsel", "hddl", 194, 242},       {"devsel", "md", 144, 280, 220, 37},
       {"devsel", "mdl", 216, 290},        {"devsel", "mn", 144, 328, 220, 37},

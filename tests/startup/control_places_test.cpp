@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -169,10 +170,11 @@ TEST_F(PlacesTest, TitleBarsSpanTheTopEdgeAndCrossesStandInThem) {
   }
 }
 
-// A caption keeps this far from either end of its button's picture: the
-// picture's 2 px of room for the pointer-over glow and the plates' 7 px corner
-// radius.
-constexpr int kPlateEnd = 9;
+// At a caption's rows a plate's flat face runs from x = 2 to width - 3 of its
+// picture: 2 px at either end are room for the pointer-over glow. A caption
+// keeps 2 px of air inside the face.
+constexpr int kGlowRoom = 2;
+constexpr int kAir = 2;
 
 // The button picture under the middle of a caption, if any.
 const platform::Image* plate_under(const platform::Form& form, const platform::Label& caption) {
@@ -186,8 +188,8 @@ const platform::Image* plate_under(const platform::Form& form, const platform::L
   return nullptr;
 }
 
-// Each caption over a button picture, as its label draws it: whole, and clear
-// of the plate's ends. Adds the names of those it looked at.
+// Each caption over a button picture, as its label paints it: whole, and on
+// its plate's face with air to spare. Adds the names of those it looked at.
 void expect_captions_clear(const platform::Form& form, std::vector<std::string>& walked) {
   for (const auto& control : form.controls()) {
     const auto* caption = dynamic_cast<const platform::Label*>(control.get());
@@ -196,15 +198,28 @@ void expect_captions_clear(const platform::Form& form, std::vector<std::string>&
     if (!plate) continue;
     const std::string where = form.name() + "." + caption->name() + " \"" + caption->caption() + "\"";
     walked.push_back(form.name() + "." + caption->name());
-    const int text = platform::testing::shown_text_width(*caption);
-    int left = caption->left();
-    if (caption->alignment() == platform::Alignment::Center) left += (caption->width() - text) / 2;
-    if (caption->alignment() == platform::Alignment::Right) left += caption->width() - text;
-    const int right = left + text;
-    EXPECT_GE(left, plate->left() + kPlateEnd) << where;
-    EXPECT_LE(right, plate->left() + plate->width() - kPlateEnd) << where;
-    EXPECT_GE(left, caption->left()) << where << " cut";
-    EXPECT_LE(right, caption->left() + caption->width()) << where << " cut";
+    EXPECT_LE(platform::testing::shown_text_width(*caption), caption->width()) << where << " cut";
+    const platform::testing::Ink ink = platform::testing::shown_ink(*caption);
+    int first = ink.width, last = -1, top = ink.height, bottom = -1;
+    for (int y = 0; y < ink.height; ++y)
+      for (int x = 0; x < ink.width; ++x)
+        if (ink.cover[y * ink.width + x] > 0) {
+          first = std::min(first, x), last = std::max(last, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(last, 0) << where << " paints nothing";
+    // In the picture's own columns.
+    const int left = caption->left() + first - plate->left(), right = caption->left() + last - plate->left();
+    EXPECT_GE(left, kGlowRoom + kAir) << where;
+    EXPECT_LE(right, plate->width() - 1 - kGlowRoom - kAir) << where;
+    // The air beside the text is the plate's face at every row the text paints,
+    // clearly lighter than the picture's ground beyond it.
+    const auto light = [](platform::Color c) { return (c & 0xFF) + (c >> 8 & 0xFF) + (c >> 16 & 0xFF); };
+    for (int y = caption->top() + top - plate->top(); y <= caption->top() + bottom - plate->top(); ++y) {
+      EXPECT_GT(light(plate->pixel(left - kAir, y)), light(plate->pixel(0, y)) + 60) << where << " row " << y;
+      EXPECT_GT(light(plate->pixel(right + kAir, y)), light(plate->pixel(plate->width() - 1, y)) + 60)
+          << where << " row " << y;
+    }
   }
 }
 
@@ -226,6 +241,24 @@ TEST_F(PlacesTest, EveryCaptionOverAButtonKeepsClearOfItsPlatesEnds) {
   expect_captions_clear(*Form1, walked);
   for (const char* caption : {"osshop.basicl", "osshop.ultl", "comp.programl", "menu.workl", "Form1.gamel"})
     EXPECT_NE(std::find(walked.begin(), walked.end(), caption), walked.end()) << caption;
+}
+
+// Every caption over a button shows in its window's letter, save one whose
+// text runs off its plate's face even centred.
+TEST_F(PlacesTest, CaptionsOverButtonsKeepTheirWindowsLetter) {
+  start_game();
+  const std::map<std::string, int> smaller = {{"osshop.basicl", 12}};
+  for (auto* form : platform::app().forms()) {
+    form->show();
+    for (const auto& control : form->controls()) {
+      const auto* caption = dynamic_cast<const platform::Label*>(control.get());
+      if (!caption || !plate_under(*form, *caption)) continue;
+      const std::string name = form->name() + "." + caption->name();
+      const auto known = smaller.find(name);
+      EXPECT_EQ(caption->font().height, known == smaller.end() ? form->font().height : known->second) << name;
+    }
+    form->hide();
+  }
 }
 
 // The captions that the computer, device, install, summary and games windows

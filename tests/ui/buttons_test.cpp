@@ -165,3 +165,75 @@ TEST_F(OtherButtonsTest, TheInformationBoxIdlesItsButtonOverItsHeadingAndIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+// One plate as wide as the choosers' doors, from x 20 to 240: its face with
+// air to spare takes a text from x 24 to 236.
+class PlateWindow : public ui::Window {
+ public:
+  PlateWindow() : ui::Window("plate_window", 300, 100) {
+    plate = add<platform::Image>("plate", platform::Bounds{20, 30, 220, 37});
+  }
+  platform::Image* plate;
+};
+
+using CaptionFitTest = fixture::GameTest;
+
+// A caption keeps its own place and letter while its text fits there; one
+// that runs off the face is centred across the plate; only a text too long
+// for the plate even centred gets a smaller letter.
+TEST_F(CaptionFitTest, ACaptionMovesOrShrinksOnlyWhenItMust) {
+  struct Case {
+    const char* text;
+    int own_left;
+    bool centred;
+    bool smaller;
+  };
+  const Case cases[] = {
+      {"Игры", 30, false, false},
+      {"Игры", 22, true, false},
+      {"Оперативная память DDR II", 26, false, false},
+      {"Оперативная память DDR II", 40, true, false},
+      {"Установка\\Удаление софта и игр", 30, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.own_left));
+    PlateWindow window;
+    const platform::Label* caption = ui::add_caption_at(window, "caption", *window.plate, c.own_left, 40, c.text);
+    EXPECT_EQ(caption->top(), 40);
+    EXPECT_EQ(caption->left(), c.centred ? 20 : c.own_left);
+    EXPECT_EQ(caption->alignment(), c.centred ? platform::Alignment::Center : platform::Alignment::Left);
+    if (c.centred) {
+      EXPECT_EQ(caption->width(), 220);
+    }
+    if (c.smaller) {
+      EXPECT_LT(caption->font().height, 13);
+    } else {
+      EXPECT_EQ(caption->font().height, 13);
+    }
+  }
+}
+
+// A caption fitted again after its text changed starts from its own place and
+// letter, not from where the last text put it.
+TEST_F(CaptionFitTest, ACaptionFittedAgainStartsFromItsOwnPlaceAndLetter) {
+  const std::string too_long = "Установка\\Удаление софта и игр";
+  PlateWindow window;
+  platform::Label* placed = ui::add_caption_at(window, "placed", *window.plate, 30, 40, too_long);
+  platform::Label* centred = ui::add_caption(window, "centred", *window.plate, too_long);
+  ASSERT_LT(placed->font().height, 13);
+  ASSERT_LT(centred->font().height, 13);
+  for (platform::Label* caption : {placed, centred}) {
+    caption->set_caption("Игры");
+    ui::fit_caption(*caption, *window.plate);
+    EXPECT_EQ(caption->font().height, 13) << caption->name();
+  }
+  EXPECT_EQ(placed->left(), 30);
+  EXPECT_EQ(placed->alignment(), platform::Alignment::Left);
+  EXPECT_EQ(placed->width(), placed->text_width());
+  EXPECT_EQ(centred->left(), 20);
+  EXPECT_EQ(centred->width(), 220);
+}
+
+}  // namespace

@@ -116,6 +116,25 @@ TEST_F(ChooserTest, OnlyTheButtonUnderThePointerLightsUp) {
   EXPECT_EQ(count_showing(*devsel, "menu_1.jpg"), 10);
 }
 
+// The doors' captions are drawn in black, to read on their light plates.
+TEST_F(ChooserTest, TheDoorsCaptionsAreDrawnBlack) {
+  for (ui::Chooser* chooser : std::initializer_list<ui::Chooser*>{devsel, softsel}) {
+    chooser->show();
+    for (const platform::Label* label : chooser->labels) {
+      const Ink ink = shown_ink(*label);
+      int inked = 0, other = 0;
+      for (size_t i = 0; i < ink.cover.size(); ++i) {
+        if (ink.cover[i] < 128) continue;
+        ++inked;
+        if (ink.color[i] != platform::clBlack) ++other;
+      }
+      EXPECT_GT(inked, 0) << label->caption();
+      EXPECT_EQ(other, 0) << label->caption();
+    }
+    chooser->hide();
+  }
+}
+
 TEST_F(ChooserTest, TheCrossGoesBackToTheCityMap) {
   softsel->show();
   click(*softsel->close);
