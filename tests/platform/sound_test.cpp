@@ -567,9 +567,10 @@ long peak_kilobytes() {
 // file of any other format as music to its end. So any file up to the sound's
 // cap is played within a second and 150 MB: other formats and sounds that
 // would become more than 32 MB are the beep, and the costliest that play come
-// just under it. Played in a child held to a gigabyte more, and stopped after
-// 30 s of its time, should a sound never end; before each, the last sound is
-// let go, so that each file is weighed on its own.
+// just under it. Played in a child stopped after 30 s of its time and held to
+// 4 GB more, should a sound never end (a lower hold would have the mixer's
+// buffers fail, and hide their cost); before each, the last sound is let go,
+// so that each file is weighed on its own.
 TEST(SdlPlayersDeathTest, AnyFileUpToTheSoundCapPlaysWithinASecondAnd150MB) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   struct Row {
@@ -596,7 +597,7 @@ TEST(SdlPlayersDeathTest, AnyFileUpToTheSoundCapPlaysWithinASecondAnd150MB) {
   auto path = [&](size_t row) { return dir.path() + "/" + std::to_string(row) + ".wav"; };
   for (size_t row = 0; row < rows.size(); ++row) platform::write_file_bytes(path(row), rows[row].bytes);
   auto play_in_a_child = [&] {
-    fixture::limit_address_space(int64_t{1} << 30);
+    fixture::limit_address_space(int64_t{4} << 30);
     const struct rlimit cpu = {30, 30};
     const struct rlimit no_core = {0, 0};
     ::setrlimit(RLIMIT_CPU, &cpu);
