@@ -68,8 +68,8 @@ bool walk(const FileBytes& file, int64_t at, Layout layout, Visit visit) {
   return true;
 }
 
-// What a sound becomes in the device's format: frames × the device's rate ÷
-// the file's rate × the device's frame size.
+// Whether what a sound becomes in the device's format, frames × the device's
+// rate ÷ the file's rate × the device's frame size, is at most kMaxSoundCost.
 bool cost_holds(uint64_t frames, uint32_t rate, const DeviceFormat& device) {
   if (frames > UINT32_MAX || rate == 0 || device.rate <= 0 || device.frame_bytes <= 0) return false;
   const uint64_t device_frames = frames * static_cast<uint64_t>(device.rate) / rate;

@@ -37,9 +37,9 @@ constexpr int64_t kMaxSoundCost = int64_t{32} << 20;
 // the device's format. Any other file is no sound.
 bool sound_holds(const FileBytes& file, const DeviceFormat& device);
 
-// A WAV, AIFF or AIFF-C whose header holds together as the mixer's music
-// reader takes it; a VOC is refused, and a file of any other format is left
-// to its decoder, which streams it.
+// A WAV, AIFF, AIFF-C or 8SVX whose header holds together as the mixer's
+// music reader takes it; a VOC or any other FORM is refused, and a file of any
+// other format is left to its decoder, which streams it.
 bool track_holds(const FileBytes& file);
 
 }  // namespace platform
