@@ -514,7 +514,8 @@ TEST_F(SdlPlayers, ASoundOrTrackOverItsCapIsNeverRead) {
   EXPECT_FALSE(music.playing());
 }
 
-// Junk up to the caps is read, refused by the mixer, and costs little.
+// Junk up to the caps costs little: as a sound it is no WAV and beeps, as a
+// track the mixer reads and refuses it.
 TEST_F(SdlPlayers, JunkAtTheCapsIsRefusedQuickly) {
   fixture::TempDir dir;
   const std::string sound = dir.path() + "/sound.wav";
