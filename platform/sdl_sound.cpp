@@ -11,13 +11,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <numbers>
 #include <utility>
 #include <vector>
 
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/sound_header.h"
 
 namespace platform {
 namespace {
@@ -31,33 +31,6 @@ constexpr int kEffectsChannel = 0;
 constexpr int64_t kMaxSoundBytes = int64_t{4} << 20;
 constexpr int64_t kMaxTrackBytes = int64_t{64} << 20;
 
-// The mixer trusts what a WAV says of itself. Its music reader divides by the
-// channels of every format chunk it meets, wherever in the file, and reads as
-// many loop points as a sample chunk claims, past the chunk's end. So a WAV is
-// handed over only when its header holds together (AIFF and VOC below); other
-// formats are the mixer's to tell.
-constexpr int kMaxChunks = 256;  // real files have a handful
-constexpr uint32_t kMaxChannels = 8;
-// A rate of a few hertz plays a short file for days and the mixer buffers
-// gigabytes of it; real sound starts in the thousands.
-constexpr uint32_t kMinRate = 1000;
-constexpr uint32_t kMaxRate = 384000;
-constexpr uint32_t kMaxBits = 64;
-
-bool rate_holds(uint32_t rate) { return rate >= kMinRate && rate <= kMaxRate; }
-
-uint32_t little_endian(const unsigned char* bytes, int size) {
-  uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[i];
-  return value;
-}
-
-uint32_t big_endian(const unsigned char* bytes, int size) {
-  uint32_t value = 0;
-  for (int i = 0; i < size; ++i) value = value << 8 | bytes[i];
-  return value;
-}
-
 bool read_at(int fd, int64_t at, unsigned char* out, size_t size) {
   ssize_t got = 0;
   do got = ::pread(fd, out, size, at);
@@ -65,144 +38,11 @@ bool read_at(int fd, int64_t at, unsigned char* out, size_t size) {
   return got == static_cast<ssize_t>(size);
 }
 
-// Every field non-zero and in line with the others: a frame holds a sample of
-// every channel, each in whole bytes, and a second holds `rate` frames.
-bool format_holds(const unsigned char* f) {
-  const uint32_t channels = little_endian(f + 2, 2);
-  const uint32_t rate = little_endian(f + 4, 4);
-  const uint32_t byte_rate = little_endian(f + 8, 4);
-  const uint32_t block_align = little_endian(f + 12, 2);
-  const uint32_t bits = little_endian(f + 14, 2);
-  if (channels < 1 || channels > kMaxChannels || !rate_holds(rate) || bits < 1 || bits > kMaxBits) return false;
-  return block_align == channels * ((bits + 7) / 8) && uint64_t{byte_rate} == uint64_t{rate} * block_align;
-}
-
-// The chunks as RIFF lays them out, padded to even sizes, the way SDL reads a
-// sound: each whole up to the first data chunk, with a sound format before it.
-bool riff_holds(int fd, int64_t size) {
-  bool format = false;
-  int64_t at = 12;
-  for (int n = 0; n < kMaxChunks && at + 8 <= size; ++n) {
-    unsigned char head[8];
-    if (!read_at(fd, at, head, sizeof head)) return false;
-    const int64_t length = little_endian(head + 4, 4);
-    if (at + 8 + length > size) return false;
-    if (std::memcmp(head, "data", 4) == 0) return format;
-    if (std::memcmp(head, "fmt ", 4) == 0) {
-      unsigned char f[16];
-      if (length < 16 || !read_at(fd, at + 8, f, sizeof f) || !format_holds(f)) return false;
-      format = true;
-    }
-    at += 8 + length + (length & 1);
-  }
-  return false;
-}
-
-// The chunks as the mixer's music reader steps through them, to the end of the
-// file and without the padding: every format chunk sound, every sample chunk
-// as long as its loops.
-bool music_reader_safe(int fd, int64_t size) {
-  int64_t at = 12;
-  for (int n = 0; at + 8 <= size; ++n) {
-    if (n == kMaxChunks) return false;
-    unsigned char head[8];
-    if (!read_at(fd, at, head, sizeof head)) return false;
-    const int64_t length = little_endian(head + 4, 4);
-    const bool whole = at + 8 + length <= size;
-    if (std::memcmp(head, "fmt ", 4) == 0) {
-      unsigned char f[16];
-      if (length < 16 || !whole || !read_at(fd, at + 8, f, sizeof f) || !format_holds(f)) return false;
-    } else if (std::memcmp(head, "smpl", 4) == 0) {
-      constexpr int64_t kHead = 36;
-      constexpr int64_t kLoop = 24;
-      unsigned char loops[4];
-      if (length < kHead || !whole || !read_at(fd, at + 8 + 28, loops, sizeof loops) ||
-          kHead + kLoop * little_endian(loops, 4) > length)
-        return false;
-    }
-    at += 8 + length;
-  }
-  return true;
-}
-
-// An AIFF's readers trust it as much: the music reader divides by the
-// channels of every common chunk it meets and plays a rate under one hertz as
-// one, for days and gigabytes; the sound reader leaves the file open when the
-// sound chunk holds fewer frames than the common chunk claims. So an AIFF or
-// AIFF-C goes to the mixer only with one common chunk that holds together and
-// one sound chunk holding all its frames, every chunk whole within the file.
-// The sound reader also takes 8SVX, which is held to the same. A FORM of any
-// other kind is refused: no reader of the mixer's plays one.
-// The integer part of the 80-bit rate, or 0 when it is negative, under one
-// or far too big.
-uint32_t extended_rate(const unsigned char* x) {
-  const int exponent = static_cast<int>(big_endian(x, 2)) - 16383;
-  if ((x[0] & 0x80) != 0 || exponent < 0 || exponent > 31) return 0;
-  const uint64_t mantissa = uint64_t{big_endian(x + 2, 4)} << 32 | big_endian(x + 6, 4);
-  return static_cast<uint32_t>(mantissa >> (63 - exponent));
-}
-
-// The chunks as both readers step through them, to the end of the file and
-// padded to even sizes.
-bool iff_holds(int fd, int64_t size, bool aifc, bool svx) {
-  int comms = 0;
-  int sounds = 0;
-  int64_t frame_bytes = 0;  // of all the frames, from the common chunk
-  int64_t sound_bytes = 0;  // after the sound chunk's offset
-  int64_t at = 12;
-  for (int n = 0; at + 8 <= size; ++n) {
-    if (n == kMaxChunks) return false;
-    unsigned char head[8];
-    if (!read_at(fd, at, head, sizeof head)) return false;
-    const int64_t length = big_endian(head + 4, 4);
-    if (at + 8 + length > size) return false;
-    if (std::memcmp(head, svx ? "VHDR" : "COMM", 4) == 0) {
-      constexpr int64_t kAifcCommon = 22;  // the longest of the three: AIFF 18, VHDR 20
-      unsigned char c[kAifcCommon];
-      const int64_t needed = svx ? 20 : aifc ? kAifcCommon : 18;
-      if (++comms > 1 || length < needed || !read_at(fd, at + 8, c, static_cast<size_t>(needed))) return false;
-      if (svx) {
-        if (!rate_holds(big_endian(c + 12, 2))) return false;
-      } else {
-        const uint32_t channels = big_endian(c, 2);
-        const uint32_t frames = big_endian(c + 2, 4);
-        const uint32_t bits = big_endian(c + 6, 2);
-        if (channels < 1 || channels > kMaxChannels || frames < 1 || bits < 1 || bits > kMaxBits ||
-            !rate_holds(extended_rate(c + 8)))
-          return false;
-        frame_bytes = int64_t{frames} * channels * ((bits + 7) / 8);
-      }
-    } else if (std::memcmp(head, svx ? "BODY" : "SSND", 4) == 0) {
-      unsigned char offset[4] = {};
-      if (++sounds > 1 || (!svx && (length < 8 || !read_at(fd, at + 8, offset, sizeof offset)))) return false;
-      sound_bytes = svx ? length : length - 8 - big_endian(offset, 4);
-    }
-    at += 8 + length + (length & 1);
-  }
-  return comms == 1 && sounds == 1 && sound_bytes >= std::max<int64_t>(frame_bytes, 1);
-}
-
-// The sound reader's VOC blocks sum to more than it can count: a sound of
-// silences writes past its buffer. VOC is refused rather than checked; the
-// game's sounds are WAV.
-constexpr char kVocMagic[] = "Crea";
-
-// False for a WAV or AIFF whose header does not hold together, and for a
-// VOC; anything else passes.
-bool header_holds(int fd) {
+// The file behind the descriptor, for the look at its header.
+FileBytes bytes_in(int fd) {
   struct stat st {};
-  unsigned char magic[12] = {};
-  if (::fstat(fd, &st) != 0) return true;
-  const bool whole = read_at(fd, 0, magic, sizeof magic);  // a short read still fills the start
-  if (std::memcmp(magic, kVocMagic, 4) == 0) return false;
-  if (!whole) return true;
-  if (std::memcmp(magic, "RIFF", 4) == 0 && std::memcmp(magic + 8, "WAVE", 4) == 0)
-    return riff_holds(fd, st.st_size) && music_reader_safe(fd, st.st_size);
-  if (std::memcmp(magic, "FORM", 4) != 0) return true;
-  const bool aiff = std::memcmp(magic + 8, "AIFF", 4) == 0;
-  const bool aifc = std::memcmp(magic + 8, "AIFC", 4) == 0;
-  const bool svx = std::memcmp(magic + 8, "8SVX", 4) == 0;
-  return (aiff || aifc || svx) && iff_holds(fd, st.st_size, aifc, svx);
+  const int64_t size = ::fstat(fd, &st) == 0 ? st.st_size : 0;
+  return {size, [fd](int64_t at, unsigned char* out, size_t count) { return read_at(fd, at, out, count); }};
 }
 
 // The mixer and its decoders pull in some forty libraries, so they are opened
@@ -287,7 +127,10 @@ class Audio {
           mix_.set_hint_with_priority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
           open_ = open_device();
         }
-        if (open_) make_beep();
+        if (open_) {
+          device_ = device_format();
+          make_beep();
+        }
       }
     }
     return open_;
@@ -297,7 +140,7 @@ class Audio {
     if (!ready()) return;
     Mix_Chunk* chunk = nullptr;
     try {
-      if (SDL_RWops* file = open_file(path, kMaxSoundBytes)) chunk = mix_.load_wav_rw(file, 1);
+      if (SDL_RWops* file = open_file(path, kMaxSoundBytes, true)) chunk = mix_.load_wav_rw(file, 1);
     } catch (const Error&) {
       // Not there, not a regular file, or too big: the beep stands in.
     }
@@ -315,7 +158,7 @@ class Audio {
     if (!ready()) return;
     if (music_ != nullptr) mix_.free_music(music_);  // halts it if it plays
     music_ = nullptr;
-    if (SDL_RWops* file = open_file(path, kMaxTrackBytes)) music_ = mix_.load_mus_rw(file, 1);
+    if (SDL_RWops* file = open_file(path, kMaxTrackBytes, false)) music_ = mix_.load_mus_rw(file, 1);
   }
   void play_music() {
     if (music_ != nullptr) mix_.play_music(music_, 0);
@@ -340,11 +183,13 @@ class Audio {
 
   // The mixer reads only a regular file, through the descriptor that was
   // checked: it would wait forever on a pipe and read a device without end.
-  // The mixer closes it, loaded or not. A broken WAV or AIFF, or a VOC, never
-  // reaches it: null, as for a file it cannot read.
-  SDL_RWops* open_file(const std::string& path, int64_t max_bytes) {
+  // The mixer closes it, loaded or not. A file whose header does not hold (see
+  // platform/sound_header.h) never reaches it: null, as for a file it cannot
+  // read.
+  SDL_RWops* open_file(const std::string& path, int64_t max_bytes, bool sound) {
     const int fd = open_regular_file(path, max_bytes);
-    FILE* file = header_holds(fd) ? ::fdopen(fd, "rb") : nullptr;
+    const FileBytes bytes = bytes_in(fd);
+    FILE* file = (sound ? sound_holds(bytes, device_) : track_holds(bytes)) ? ::fdopen(fd, "rb") : nullptr;
     if (file == nullptr) {
       ::close(fd);
       return nullptr;
@@ -352,6 +197,14 @@ class Audio {
     SDL_RWops* ops = mix_.rw_from_fp(file, SDL_TRUE);
     if (ops == nullptr) std::fclose(file);
     return ops;
+  }
+
+  DeviceFormat device_format() {
+    int rate = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (mix_.query_spec(&rate, &format, &channels) == 0) return {};
+    return {rate, channels * SDL_AUDIO_BITSIZE(format) / 8};
   }
 
   // A soft 880 Hz tone with a fade in and out, in the device's own format.
@@ -377,6 +230,7 @@ class Audio {
   Mixer mix_{};
   bool tried_ = false;
   bool open_ = false;
+  DeviceFormat device_;                // what a sound is converted to as it loads
   std::vector<int16_t> beep_samples_;  // owned here: a quick-loaded chunk only points at it
   Mix_Chunk* beep_ = nullptr;
   Mix_Chunk* last_ = nullptr;

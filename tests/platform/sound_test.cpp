@@ -2,6 +2,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/sdl_sound.h"
+#include "platform/sound_header.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/planted_pipe.h"
 
@@ -41,9 +43,10 @@ struct Format {
   uint32_t byte_rate = 22050;
   uint32_t block_align = 2;
   uint32_t bits = 16;
+  uint32_t encoding = 1;  // PCM
 };
 std::string format_body(const Format& f) {
-  return little_endian_bytes(1, 2) + little_endian_bytes(f.channels, 2) + little_endian_bytes(f.rate, 4) +
+  return little_endian_bytes(f.encoding, 2) + little_endian_bytes(f.channels, 2) + little_endian_bytes(f.rate, 4) +
          little_endian_bytes(f.byte_rate, 4) + little_endian_bytes(f.block_align, 2) + little_endian_bytes(f.bits, 2);
 }
 // A chunk padded to an even size, its length the body's unless told.
@@ -53,7 +56,9 @@ std::string chunk(const std::string& id, const std::string& body, std::optional<
   if (padded && body.size() % 2 == 1) out += '\0';
   return out;
 }
-std::string fmt(const Format& f = {}) { return chunk("fmt ", format_body(f)); }
+std::string fmt(const Format& f = {}, const std::string& extension = "") {
+  return chunk("fmt ", format_body(f) + extension);
+}
 // A fifth of a second of a saw tone at the format's defaults.
 std::string samples() {
   std::string out;
@@ -73,6 +78,38 @@ std::string smpl(uint32_t loops_claimed, uint32_t loops_written) {
 std::string riff(const std::string& chunks) {
   return "RIFF" + little_endian_bytes(static_cast<uint32_t>(4 + chunks.size()), 4) + "WAVE" + chunks;
 }
+// `count` chunks of two bytes that no reader looks into.
+std::string junk_chunks(int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += chunk("JUNK", "ab");
+  return out;
+}
+// A LIST chunk of texts, each a tag, its length and the text.
+std::string info_list(const std::string& texts) { return chunk("LIST", "INFO" + texts); }
+std::string text(const char* tag, const std::string& body, std::optional<uint32_t> length = {}) {
+  return chunk(tag, body, length);
+}
+// 8-bit mono, `frames` bytes of silence: at 1000 Hz each frame becomes 44.1
+// of 4 bytes in the device's format, so 190217 frames come to 33554276 bytes,
+// the most under 32 MB.
+std::string u8_wav(uint32_t rate, size_t frames) {
+  return riff(fmt({1, rate, rate, 1, 8}) + chunk("data", std::string(frames, '\x80')));
+}
+// IMA ADPCM in blocks of 256 bytes: a header of a sample and 252 bytes of
+// 4-bit steps, 505 samples in all; silence is zeros.
+std::string ima_adpcm(uint32_t rate, size_t data_bytes) {
+  return riff(fmt({1, rate, rate * 256 / 505, 256, 4, 0x11}, little_endian_bytes(2, 2) + little_endian_bytes(505, 2)) +
+              chunk("data", std::string(data_bytes, '\0')));
+}
+// MS ADPCM in stereo, in blocks of 512 bytes: a header of 14 bytes and 498
+// of 4-bit steps, 500 frames; the format lists the seven standard pairs of
+// coefficients.
+std::string ms_adpcm() {
+  std::string extension = little_endian_bytes(32, 2) + little_endian_bytes(500, 2) + little_endian_bytes(7, 2);
+  for (int c : {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232})
+    extension += little_endian_bytes(static_cast<uint32_t>(c), 2);
+  return riff(fmt({2, 11025, 11025 * 512 / 500, 512, 4, 2}, extension) + chunk("data", std::string(512 * 8, '\0')));
+}
 
 // An AIFF written out the same way, big-endian, with its rate as the 80-bit
 // number the format keeps it in: a sign and exponent, then the mantissa.
@@ -85,6 +122,8 @@ std::string extended(uint32_t sign_and_exponent, uint64_t mantissa) {
   return big_endian_bytes(sign_and_exponent, 2) + big_endian_bytes(mantissa, 8);
 }
 const std::string k11025Hz = extended(16383 + 13, uint64_t{11025} << 50);
+const std::string k1000Hz = extended(16383 + 9, uint64_t{1000} << 54);
+const std::string k999Hz = extended(16383 + 9, uint64_t{999} << 54);
 std::string iff_chunk(const std::string& id, const std::string& body, std::optional<uint32_t> length = {}) {
   std::string out = id + big_endian_bytes(length.value_or(static_cast<uint32_t>(body.size())), 4) + body;
   if (body.size() % 2 == 1) out += '\0';
@@ -113,11 +152,35 @@ std::string aiff(const std::string& chunks) { return form("AIFF", chunks); }
 std::string aifc(const std::string& compression, const Common& c = {}) {
   return form("AIFC", iff_chunk("FVER", big_endian_bytes(0xA2805140, 4)) + comm(c, compression + "\4none\0") + ssnd());
 }
+// 8-bit mono silence, as u8_wav() above.
+std::string u8_aiff(const std::string& rate, uint32_t frames) {
+  return aiff(comm({.frames = frames, .bits = 8, .rate = rate}) +
+              iff_chunk("SSND", big_endian_bytes(0, 8) + std::string(frames, '\0')));
+}
 // 8SVX: a voice header with its rate at byte 12, then the 8-bit body.
-std::string svx(uint32_t rate, std::optional<uint32_t> body_length = {}) {
-  const std::string vhdr = big_endian_bytes(2205, 4) + std::string(8, '\0') + big_endian_bytes(rate, 2) +
+std::string svx(uint32_t rate, std::optional<uint32_t> body_length = {}, size_t frames = 2205) {
+  const std::string vhdr = big_endian_bytes(frames, 4) + std::string(8, '\0') + big_endian_bytes(rate, 2) +
                            std::string(2, '\0') + big_endian_bytes(0x10000, 4);
-  return form("8SVX", iff_chunk("VHDR", vhdr) + iff_chunk("BODY", samples().substr(0, 2205), body_length));
+  std::string body = samples().substr(0, 2205);
+  body.resize(frames);
+  return form("8SVX", iff_chunk("VHDR", vhdr) + iff_chunk("BODY", body, body_length));
+}
+
+// Other formats, which the mixer would decode whole as a sound. A MIDI file
+// of 44 bytes: one note held for 2^28 ticks at the slowest tempo.
+std::string held_note_midi() {
+  const std::string track = std::string("\0\xFF\x51\x03\xFF\xFF\xFF", 7) + std::string("\0\x90\x3C\x40", 4) +
+                            "\xFF\xFF\xFF\x7F\x80\x3C\x40" + std::string("\0\xFF\x2F\0", 4);
+  return "MThd" + big_endian_bytes(6, 4) + big_endian_bytes(0, 2) + big_endian_bytes(1, 2) + big_endian_bytes(1, 2) +
+         "MTrk" + big_endian_bytes(track.size(), 4) + track;
+}
+// An MP3 of silent frames, mono at 8000 Hz and 8 kbit/s: 576 samples from
+// every 72 bytes.
+std::string silent_mp3(size_t size) {
+  const std::string frame = std::string("\xFF\xE3\x18\xC0", 4) + std::string(68, '\0');
+  std::string out;
+  while (out.size() + frame.size() <= size) out += frame;
+  return out;
 }
 // A VOC of a short sound and then as many long silences as 4 MB holds: the
 // sound reader's count of their bytes overflows.
@@ -131,6 +194,92 @@ std::string voc_of_silences() {
   const std::string silence = block(3, little_endian_bytes(0xFFFF, 2) + "\xa5");
   while (out.size() + silence.size() < (size_t{4} << 20)) out += silence;
   return out + '\0';
+}
+
+// The device the game opens: 44100 Hz, 16-bit stereo.
+constexpr platform::DeviceFormat kDevice{44100, 4};
+
+// The look at a header, without the mixer: whether a file may go to the mixer
+// as a sound, which its sound reader decodes whole, and as a track, which its
+// music reader streams.
+TEST(SoundHeader, TellsWhatTheMixerMayHaveAsASoundAndAsATrack) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    bool sound;
+    bool track;
+  };
+  const std::string song = std::string("Song\0", 5);
+  for (const Row& row : {
+           Row{"the plain header", riff(fmt() + data()), true, true},
+           Row{"8 channels", riff(fmt({8, 11025, 11025 * 16, 16, 16}) + data()), true, true},
+           Row{"9 channels", riff(fmt({9, 11025, 11025 * 18, 18, 16}) + data()), false, false},
+           Row{"the lowest rate, 1000 Hz", riff(fmt({.rate = 1000, .byte_rate = 2000}) + data()), true, true},
+           Row{"999 Hz", riff(fmt({.rate = 999, .byte_rate = 1998}) + data()), false, false},
+           // Compressed formats pack their samples in blocks of their own.
+           Row{"IMA ADPCM", ima_adpcm(11025, 256 * 8), true, true},
+           Row{"MS ADPCM", ms_adpcm(), true, true},
+           Row{"a-law", riff(fmt({1, 8000, 8000, 1, 8, 6}) + data()), true, true},
+           Row{"ADPCM of no block", riff(fmt({1, 11025, 5589, 0, 4, 0x11}) + data()), false, false},
+           Row{"ADPCM of no byte rate", riff(fmt({1, 11025, 0, 256, 4, 0x11}) + data()), false, false},
+           Row{"PCM in ADPCM's block", riff(fmt({1, 11025, 5589, 256, 4}) + data()), false, false},
+           // A recording cut short: its data claims more than the file holds.
+           Row{"the data longer than the file", riff(fmt() + chunk("data", samples(), 0xFFFFFFFF)), true, true},
+           // The sound reader stops at the data, the music reader at a chunk of
+           // length zero.
+           Row{"the data before the format", riff(data() + fmt()), false, true},
+           Row{"a broken format after the data", riff(fmt() + data() + fmt({.channels = 0})), true, false},
+           Row{"a broken format past a chunk of length zero",
+               riff(fmt() + data() + chunk("JUNK", "") + fmt({.channels = 0})), true, true},
+           Row{"more loops than the sample chunk holds", riff(fmt() + data() + smpl(2, 1)), true, false},
+           // The music reader copies the texts of a LIST chunk up to a zero.
+           Row{"texts that hold together",
+               riff(fmt() + data() + info_list(text("INAM", song) + text("IART", std::string("Me\0", 3)))), true, true},
+           Row{"a text without its zero", riff(fmt() + data() + info_list(text("INAM", "Song"))), true, false},
+           Row{"a text longer than its list", riff(fmt() + data() + info_list(text("INAM", song, 100))), true, false},
+           Row{"a tag inside a text, its length past the list",
+               riff(fmt() + data() + info_list(text("ICMT", std::string("zINAM\0", 6)))), true, false},
+           Row{"a list of two bytes", riff(fmt() + data() + chunk("LIST", "IN")), true, false},
+           Row{"a list of another kind", riff(fmt() + data() + chunk("LIST", "adtlSong")), true, true},
+           // Each chunk costs the readers a seek and a read.
+           Row{"256 chunks", riff(junk_chunks(254) + fmt() + data()), true, true},
+           Row{"600 chunks before the data", riff(junk_chunks(598) + fmt() + data()), false, false},
+           Row{"600 chunks after the data", riff(fmt() + data() + junk_chunks(598)), true, false},
+           // A sound becomes at most 32 MB in the device's format; a track is
+           // streamed.
+           Row{"8-bit at 1000 Hz, at the cap", u8_wav(1000, 190217), true, true},
+           Row{"8-bit at 1000 Hz, a frame over", u8_wav(1000, 190218), false, true},
+           Row{"IMA ADPCM at 8000 Hz, 46 MB", ima_adpcm(8000, 1 << 20), false, true},
+           Row{"AIFF", aiff(comm() + ssnd()), true, true},
+           Row{"AIFF at 999 Hz", aiff(comm({.rate = k999Hz}) + ssnd()), false, false},
+           Row{"AIFF-C", aifc("sowt"), true, true},
+           Row{"AIFF 8-bit at 1000 Hz, at the cap", u8_aiff(k1000Hz, 190217), true, true},
+           Row{"AIFF 8-bit at 1000 Hz, a frame over", u8_aiff(k1000Hz, 190218), false, true},
+           Row{"8SVX", svx(11025), true, true},
+           Row{"8SVX at 999 Hz", svx(999), false, false},
+           Row{"8SVX at 1000 Hz, a frame over the cap", svx(1000, {}, 190218), false, true},
+           Row{"another FORM", form("ILBM", iff_chunk("BMHD", std::string(20, '\0'))), false, false},
+           Row{"VOC", voc_of_silences().substr(0, 200), false, false},
+           // Other formats are decoded whole as a sound, and streamed as a track.
+           Row{"MIDI", held_note_midi(), false, true},
+           Row{"MP3", silent_mp3(7200), false, true},
+           Row{"a RIFF of another form", "RIFF" + little_endian_bytes(4, 4) + "AVI ", false, true},
+           Row{"five bytes", std::string("RIFF\0", 5), false, true},
+       }) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(platform::sound_holds(platform::bytes_of(row.bytes), kDevice), row.sound);
+    EXPECT_EQ(platform::track_holds(platform::bytes_of(row.bytes)), row.track);
+  }
+}
+
+// The cap is on what a sound becomes in the device's format: a sound at the
+// cap for the game's device is over it for more channels or a higher rate.
+TEST(SoundHeader, WeighsASoundInTheDevicesFormat) {
+  const std::string at_the_cap = u8_wav(1000, 190217);
+  EXPECT_TRUE(platform::sound_holds(platform::bytes_of(at_the_cap), kDevice));
+  EXPECT_FALSE(platform::sound_holds(platform::bytes_of(at_the_cap), {44100, 12}));
+  EXPECT_FALSE(platform::sound_holds(platform::bytes_of(at_the_cap), {48000, 4}));
+  EXPECT_TRUE(platform::sound_holds(platform::bytes_of(at_the_cap), {22050, 8}));
 }
 
 // The mixer the game opened, asked directly: the test process holds the same
@@ -170,6 +319,10 @@ class Mixer {
   std::string playing_samples() {
     const Mix_Chunk* chunk = get_chunk(kEffects);
     return chunk == nullptr ? "" : std::string(reinterpret_cast<const char*>(chunk->abuf), chunk->alen);
+  }
+  Uint32 playing_bytes() {
+    const Mix_Chunk* chunk = get_chunk(kEffects);
+    return chunk == nullptr ? 0 : chunk->alen;
   }
   // Bytes of the given length of sound in the device's format.
   Uint32 bytes_for_ms(int ms) {
@@ -361,7 +514,8 @@ TEST_F(SdlPlayers, ASoundOrTrackOverItsCapIsNeverRead) {
   EXPECT_FALSE(music.playing());
 }
 
-// Junk up to the caps is read, refused by the mixer, and costs little.
+// Junk up to the caps costs little: as a sound it is no WAV and beeps, as a
+// track the mixer reads and refuses it.
 TEST_F(SdlPlayers, JunkAtTheCapsIsRefusedQuickly) {
   fixture::TempDir dir;
   const std::string sound = dir.path() + "/sound.wav";
@@ -402,6 +556,80 @@ TEST(SdlPlayersDeathTest, AHugeSoundOrTrackLeavesTheGameRunning) {
       ::testing::ExitedWithCode(0), "Файл больше 64 МБ");
 }
 
+long peak_kilobytes() {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// The mixer decodes a sound whole into memory in the device's format, and a
+// file of any other format as music to its end. So any file up to the sound's
+// cap is played within a second and 150 MB: other formats and sounds that
+// would become more than 32 MB are the beep, and the costliest that play come
+// just under it. Played in a child stopped after 30 s of its time and held to
+// 4 GB more, should a sound never end (a lower hold would have the mixer's
+// buffers fail, and hide their cost); before each, the last sound is let go,
+// so that each file is weighed on its own.
+TEST(SdlPlayersDeathTest, AnyFileUpToTheSoundCapPlaysWithinASecondAnd150MB) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Row {
+    const char* name;
+    std::string bytes;
+    bool plays;  // else the beep
+  };
+  constexpr size_t kCap = size_t{4} << 20;
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr long kMegabytes = 1024;  // the sanitizer holds freed memory back a while
+#else
+  constexpr long kMegabytes = 150;
+#endif
+  const std::vector<Row> rows{
+      // Decoded, these took days of a held note; 4 s and 1.4 GB; 3 s and
+      // 720 MB; 3 s and 740 MB; 1.4 s and 410 MB.
+      {"a MIDI file of a held note", held_note_midi(), false},
+      {"a silent MP3 at 8000 Hz", silent_mp3(kCap), false},
+      {"16-bit PCM at 1000 Hz",
+       riff(fmt({.rate = 1000, .byte_rate = 2000}) + chunk("data", std::string(kCap - 44, '\0'))), false},
+      {"8-bit PCM at 2000 Hz", u8_wav(2000, kCap - 44), false},
+      {"IMA ADPCM at 8000 Hz", ima_adpcm(8000, kCap - 48), false},
+      {"8-bit PCM at 1000 Hz, just under 32 MB", u8_wav(1000, 190217), true},
+      {"IMA ADPCM at 1000 Hz, just under 32 MB", ima_adpcm(1000, 95108), true},
+      {"8-bit AIFF at 1000 Hz, just under 32 MB", u8_aiff(k1000Hz, 190217), true},
+      {"8SVX at 1000 Hz, just under 32 MB", svx(1000, {}, 190217), true},
+  };
+  fixture::TempDir dir;
+  auto path = [&](size_t row) { return dir.path() + "/" + std::to_string(row) + ".wav"; };
+  for (size_t row = 0; row < rows.size(); ++row) platform::write_file_bytes(path(row), rows[row].bytes);
+  auto play_in_a_child = [&] {
+    fixture::limit_address_space(int64_t{4} << 30);
+    const struct rlimit cpu = {30, 30};
+    const struct rlimit no_core = {0, 0};
+    ::setrlimit(RLIMIT_CPU, &cpu);
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::SdlPlayers players = platform::sdl_players({});
+    players.sound->play(kSounds + "mes.wav");  // opens the device
+    Mixer mixer;
+    if (!mixer.attach()) fixture::end_child(2);
+    mixer.hold(true);
+    const long start = peak_kilobytes();
+    bool as_told = true;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      players.sound->play(dir.path() + "/none.wav");
+      const std::clock_t clock = std::clock();
+      players.sound->play(path(row));
+      const double seconds = static_cast<double>(std::clock() - clock) / CLOCKS_PER_SEC;
+      const long megabytes = (peak_kilobytes() - start) / 1024;
+      const bool plays = mixer.playing_bytes() != mixer.bytes_for_ms(120);
+      std::fprintf(stderr, "%s: %s, %.2f s, %ld MB\n", rows[row].name, plays ? "plays" : "the beep", seconds,
+                   megabytes);
+      as_told = as_told && plays == rows[row].plays && seconds < 1.0 && megabytes < kMegabytes;
+    }
+    fixture::end_child(as_told ? 0 : 1);
+  };
+  EXPECT_EXIT(play_in_a_child(), ::testing::ExitedWithCode(0), "");
+}
+
 struct BrokenRow {
   const char* name;
   std::string bytes;
@@ -409,7 +637,7 @@ struct BrokenRow {
 
 void PrintTo(const BrokenRow& row, std::ostream* out) { *out << row.name; }
 
-class BrokenHeaderDeathTest : public ::testing::TestWithParam<BrokenRow> {};
+std::string row_name(const ::testing::TestParamInfo<BrokenRow>& info) { return info.param.name; }
 
 int open_files() {
   int count = 0;
@@ -417,15 +645,15 @@ int open_files() {
   return count;
 }
 
-// A sound or track whose header does not hold together, as a sound and as a
-// track, in a child so that a crash of the mixer fails the test: the sound
-// beeps and leaves no file open, and the track opens to nothing, as a file
-// the mixer cannot read does.
-TEST_P(BrokenHeaderDeathTest, IsTheBeepAsASoundAndNoMusicAsATrack) {
+// Plays the bytes as a sound and as a track in a child, so that a crash of
+// the mixer fails the test. The sound is the beep and leaves no file open, or
+// plays its own samples; the track opens to nothing, as a file the mixer
+// cannot read does.
+void expect_no_track_in_a_child(const std::string& bytes, bool sound_plays) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   fixture::TempDir dir;
   const std::string path = dir.path() + "/broken.wav";
-  platform::write_file_bytes(path, GetParam().bytes);
+  platform::write_file_bytes(path, bytes);
   EXPECT_EXIT(
       {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -436,15 +664,25 @@ TEST_P(BrokenHeaderDeathTest, IsTheBeepAsASoundAndNoMusicAsATrack) {
         mixer.hold(true);
         const int files = open_files();
         players.sound->play(path);
-        const bool beeps = mixer.playing_samples().size() == mixer.bytes_for_ms(120) && open_files() == files;
-        std::fputs(beeps ? "sound: the beep\n" : "sound: not the beep, or the file left open\n", stderr);
+        const std::string samples = mixer.playing_samples();
+        const bool beeps = samples.size() == mixer.bytes_for_ms(120) && open_files() == files;
+        // Only a file that reached the mixer is read by it again.
+        const bool plays = !beeps && !samples.empty() && samples == mixer.samples_of(path);
+        std::fputs(beeps ? "sound: the beep\n" : plays ? "sound: plays\n" : "sound: neither\n", stderr);
         players.music->open(path);
         players.music->play();
         const bool music = players.music->playing();
         std::fputs(music ? "track: plays\n" : "track: no music\n", stderr);
-        fixture::end_child(beeps && !music ? 0 : 1);
+        fixture::end_child((sound_plays ? plays : beeps) && !music ? 0 : 1);
       },
-      ::testing::ExitedWithCode(0), "sound: the beep\ntrack: no music");
+      ::testing::ExitedWithCode(0), sound_plays ? "sound: plays\ntrack: no music" : "sound: the beep\ntrack: no music");
+}
+
+// A sound or track whose header does not hold together for either reader.
+class BrokenHeaderDeathTest : public ::testing::TestWithParam<BrokenRow> {};
+
+TEST_P(BrokenHeaderDeathTest, IsTheBeepAsASoundAndNoMusicAsATrack) {
+  expect_no_track_in_a_child(GetParam().bytes, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -460,20 +698,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"ByteRateOffByOne", riff(fmt({.byte_rate = 22051}) + data())},
         // Plays a short file for days, buffering gigabytes of it.
         BrokenRow{"TwoHertz", riff(fmt({.rate = 2, .byte_rate = 4}) + data())},
+        BrokenRow{"Rate999Hz", riff(fmt({.rate = 999, .byte_rate = 1998}) + data())},
         BrokenRow{"BlockAlignOfTwoChannels", riff(fmt({.byte_rate = 44100, .block_align = 4}) + data())},
+        BrokenRow{"NoBlockInAdpcm", riff(fmt({1, 11025, 5589, 0, 4, 0x11}) + data())},
         BrokenRow{"FormatChunkOf12Bytes", riff(chunk("fmt ", format_body({}).substr(0, 12)) + data())},
         BrokenRow{"FormatChunkLongerThanTheFile", riff(chunk("fmt ", format_body({}), 100000) + data())},
-        BrokenRow{"DataChunkLongerThanTheFile", riff(fmt() + chunk("data", samples(), 100000000))},
         BrokenRow{"NoFormatChunk", riff(data())}, BrokenRow{"NoDataChunk", riff(fmt())},
-        // The mixer's music reader reads every format chunk to the end of the
-        // file, and steps over an odd chunk without its padding byte.
+        // The music reader reads every format chunk up to the end of the
+        // file or a chunk of length zero.
         BrokenRow{"NoChannelsInASecondFormat", riff(fmt() + fmt({.channels = 0}) + data())},
-        BrokenRow{"NoChannelsInAFormatAfterTheData", riff(fmt() + data() + fmt({.channels = 0}))},
-        BrokenRow{"NoChannelsRightAfterAnOddChunk",
-                  riff(fmt() + data() + chunk("LIST", "x", {}, false) + fmt({.channels = 0}))},
-        // It reads as many loops as a sample chunk claims.
-        BrokenRow{"MoreLoopsThanTheSampleChunkHolds", riff(fmt() + data() + smpl(0x7FFFFFFF, 1))}),
-    [](const ::testing::TestParamInfo<BrokenRow>& info) { return std::string(info.param.name); });
+        BrokenRow{"MoreChunksThanTheLimit", riff(junk_chunks(598) + fmt() + data())}),
+    row_name);
 
 INSTANTIATE_TEST_SUITE_P(Aiff, BrokenHeaderDeathTest,
                          ::testing::Values(
@@ -488,6 +723,7 @@ INSTANTIATE_TEST_SUITE_P(Aiff, BrokenHeaderDeathTest,
                              BrokenRow{"HalfAHertz",
                                        aiff(comm({.rate = extended(16383 - 1, uint64_t{1} << 63)}) + ssnd())},
                              BrokenRow{"OneHertz", aiff(comm({.rate = extended(16383, uint64_t{1} << 63)}) + ssnd())},
+                             BrokenRow{"Rate999Hz", aiff(comm({.rate = k999Hz}) + ssnd())},
                              // The sound reader leaves the file open when the frames are not there.
                              BrokenRow{"NoFrames", aiff(comm({.frames = 0}) + ssnd())},
                              BrokenRow{"MoreFramesThanTheSoundHolds", aiff(comm({.frames = 0xFFFFFFFF}) + ssnd())},
@@ -499,7 +735,32 @@ INSTANTIATE_TEST_SUITE_P(Aiff, BrokenHeaderDeathTest,
                              BrokenRow{"SvxBodyLongerThanTheFile", svx(11025, 0x7FFFFFF0)},
                              // The VOC reader is not checked but refused.
                              BrokenRow{"VocOfSilences", voc_of_silences()}),
-                         [](const ::testing::TestParamInfo<BrokenRow>& info) { return std::string(info.param.name); });
+                         row_name);
+
+// A WAV whose chunks past its data do not hold together for the music reader,
+// which reads them all: the sound reader stops at the data, and plays it.
+class BrokenTrackDeathTest : public ::testing::TestWithParam<BrokenRow> {};
+
+TEST_P(BrokenTrackDeathTest, PlaysAsASoundAndIsNoMusicAsATrack) { expect_no_track_in_a_child(GetParam().bytes, true); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Wav, BrokenTrackDeathTest,
+    ::testing::Values(BrokenRow{"NoChannelsInAFormatAfterTheData", riff(fmt() + data() + fmt({.channels = 0}))},
+                      // The music reader steps over an odd chunk without its padding byte.
+                      BrokenRow{"NoChannelsRightAfterAnOddChunk",
+                                riff(fmt() + data() + chunk("LIST", "x", {}, false) + fmt({.channels = 0}))},
+                      // It reads as many loops as a sample chunk claims,
+                      BrokenRow{"MoreLoopsThanTheSampleChunkHolds", riff(fmt() + data() + smpl(0x7FFFFFFF, 1))},
+                      // and copies the texts of a LIST chunk up to a zero, from past the
+                      // length after every tag it finds.
+                      BrokenRow{"InfoTextWithoutItsZero", riff(fmt() + data() + info_list(text("INAM", "Song")))},
+                      BrokenRow{"InfoTextLongerThanItsList",
+                                riff(fmt() + data() + info_list(text("INAM", std::string("Song\0", 5), 100)))},
+                      BrokenRow{"InfoTagWithItsLengthPastTheList",
+                                riff(fmt() + data() + info_list(text("ICMT", std::string("zINAM\0", 6))))},
+                      BrokenRow{"ListOfTwoBytes", riff(fmt() + data() + chunk("LIST", "IN"))},
+                      BrokenRow{"MoreChunksAfterTheDataThanTheLimit", riff(fmt() + data() + junk_chunks(598))}),
+    row_name);
 
 // Headers that hold together play, however their chunks lie.
 TEST_F(SdlPlayers, AWavWhoseHeaderHoldsTogetherPlays) {
@@ -524,8 +785,24 @@ TEST_F(SdlPlayers, AWavWhoseHeaderHoldsTogetherPlays) {
            Row{"a sample chunk with its loop", riff(fmt() + data() + smpl(1, 1)), true},
            Row{"stereo 24-bit at 48 kHz", riff(fmt({2, 48000, 48000 * 6, 6, 24}) + data()), true},
            Row{"the lowest rate, 1000 Hz", riff(fmt({.rate = 1000, .byte_rate = 2000}) + data()), true},
+           Row{"8 channels", riff(fmt({8, 11025, 11025 * 16, 16, 16}) + data()), true},
            Row{"a longer format chunk", riff(chunk("fmt ", format_body({}) + little_endian_bytes(0, 2)) + data()),
                true},
+           // The music reader knows no ADPCM.
+           Row{"IMA ADPCM", ima_adpcm(11025, 256 * 8), false},
+           Row{"MS ADPCM in stereo", ms_adpcm(), false},
+           Row{"a-law", riff(fmt({1, 8000, 8000, 1, 8, 6}) + data()), true},
+           // A recording cut short, its data claiming more than the file holds.
+           Row{"the data longer than the file", riff(fmt() + chunk("data", samples(), 0xFFFFFFFF)), true},
+           // The music reader stops at a chunk of length zero.
+           Row{"a broken format past a chunk of length zero",
+               riff(fmt() + data() + chunk("JUNK", "") + fmt({.channels = 0})), true},
+           Row{"a chunk of length zero first", riff(chunk("JUNK", "") + fmt() + data()), false},
+           Row{"texts that hold together",
+               riff(fmt() + data() +
+                    info_list(text("INAM", std::string("Song\0", 5)) + text("IART", std::string("Me\0", 3)))),
+               true},
+           Row{"256 chunks", riff(junk_chunks(254) + fmt() + data()), true},
        }) {
     SCOPED_TRACE(row.name);
     platform::write_file_bytes(path, row.bytes);
