@@ -354,6 +354,17 @@ class Mixer {
   decltype(&SDL_PauseAudioDevice) pause_audio_device = nullptr;
 };
 
+// In a test's child: players of its own on SDL's dummy driver, the device
+// opened and held still, and `mixer` attached to it.
+platform::SdlPlayers players_in_a_child(Mixer& mixer) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platform::SdlPlayers players = platform::sdl_players({});
+  players.sound->play(kSounds + "mes.wav");  // opens the device
+  if (!mixer.attach()) fixture::end_child(2);
+  mixer.hold(true);
+  return players;
+}
+
 // The game's players on SDL's dummy driver, as on a machine without sound.
 class SdlPlayers : public ::testing::Test {
  protected:
@@ -606,12 +617,8 @@ TEST(SdlPlayersDeathTest, AnyFileUpToTheSoundCapPlaysWithinASecondAnd150MB) {
     const struct rlimit no_core = {0, 0};
     ::setrlimit(RLIMIT_CPU, &cpu);
     ::setrlimit(RLIMIT_CORE, &no_core);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform::SdlPlayers players = platform::sdl_players({});
-    players.sound->play(kSounds + "mes.wav");  // opens the device
     Mixer mixer;
-    if (!mixer.attach()) fixture::end_child(2);
-    mixer.hold(true);
+    platform::SdlPlayers players = players_in_a_child(mixer);
     const long start = peak_kilobytes();
     bool as_told = true;
     for (size_t row = 0; row < rows.size(); ++row) {
@@ -656,12 +663,8 @@ void expect_no_track_in_a_child(const std::string& bytes, bool sound_plays) {
   platform::write_file_bytes(path, bytes);
   EXPECT_EXIT(
       {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        platform::SdlPlayers players = platform::sdl_players({});
-        players.sound->play(kSounds + "mes.wav");  // opens the device
         Mixer mixer;
-        if (!mixer.attach()) fixture::end_child(2);
-        mixer.hold(true);
+        platform::SdlPlayers players = players_in_a_child(mixer);
         const int files = open_files();
         players.sound->play(path);
         const std::string samples = mixer.playing_samples();
