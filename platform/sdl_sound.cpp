@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +45,51 @@ FileBytes bytes_in(int fd) {
   return {size, [fd](int64_t at, unsigned char* out, size_t count) { return read_at(fd, at, out, count); }};
 }
 
+// What the mixer reads of a file: the view of it that was checked, through
+// the descriptor that was checked.
+struct ViewedFile {
+  int fd;
+  FileBytes bytes;
+  TrackView view;
+  decltype(&SDL_FreeRW) free_rw;
+  int64_t at = 0;
+};
+
+ViewedFile& viewed(SDL_RWops* ops) { return *static_cast<ViewedFile*>(ops->hidden.unknown.data1); }
+
+Sint64 SDLCALL view_size(SDL_RWops* ops) { return viewed(ops).view.size(); }
+
+Sint64 SDLCALL view_seek(SDL_RWops* ops, Sint64 offset, int whence) {
+  ViewedFile& file = viewed(ops);
+  const int64_t from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? file.at : file.view.size();
+  if ((whence != RW_SEEK_SET && whence != RW_SEEK_CUR && whence != RW_SEEK_END) || offset < -from ||
+      offset > INT64_MAX - from)
+    return -1;
+  return file.at = from + offset;
+}
+
+// As many whole objects as the view holds from where it stands; like a
+// stream, the position passes the bytes of a last object cut short.
+size_t SDLCALL view_read(SDL_RWops* ops, void* out, size_t size, size_t count) {
+  ViewedFile& file = viewed(ops);
+  if (size == 0) return 0;
+  const uint64_t left = static_cast<uint64_t>(std::max<int64_t>(file.view.size() - file.at, 0));
+  const uint64_t bytes = count > left / size ? left : uint64_t{size} * count;
+  if (bytes == 0 || !file.view.read(file.bytes, file.at, static_cast<unsigned char*>(out), bytes)) return 0;
+  file.at += static_cast<int64_t>(bytes);
+  return bytes / size;
+}
+
+size_t SDLCALL view_write(SDL_RWops*, const void*, size_t, size_t) { return 0; }
+
+int SDLCALL view_close(SDL_RWops* ops) {
+  ViewedFile* file = &viewed(ops);
+  ::close(file->fd);
+  file->free_rw(ops);
+  delete file;
+  return 0;
+}
+
 // The mixer and its decoders pull in some forty libraries, so they are opened
 // at the first sound rather than at start-up. They stay loaded to the end:
 // the device closes at exit through them.
@@ -53,7 +98,8 @@ struct Mixer {
   decltype(&SDL_SetHintWithPriority) set_hint_with_priority;
   decltype(&SDL_InitSubSystem) init_subsystem;
   decltype(&SDL_QuitSubSystem) quit_subsystem;
-  decltype(&SDL_RWFromFP) rw_from_fp;
+  decltype(&SDL_AllocRW) alloc_rw;
+  decltype(&SDL_FreeRW) free_rw;
   decltype(&Mix_OpenAudio) open_audio;
   decltype(&Mix_CloseAudio) close_audio;
   decltype(&Mix_Init) init;
@@ -85,14 +131,15 @@ bool load(const SdlLibraries& names, Mixer& m) {
   if (sdl == nullptr) return false;
   return find(sdl, "SDL_SetHint", m.set_hint) && find(sdl, "SDL_SetHintWithPriority", m.set_hint_with_priority) &&
          find(sdl, "SDL_InitSubSystem", m.init_subsystem) && find(sdl, "SDL_QuitSubSystem", m.quit_subsystem) &&
-         find(sdl, "SDL_RWFromFP", m.rw_from_fp) && find(mixer, "Mix_OpenAudio", m.open_audio) &&
-         find(mixer, "Mix_CloseAudio", m.close_audio) && find(mixer, "Mix_Init", m.init) &&
-         find(mixer, "Mix_Quit", m.quit) && find(mixer, "Mix_QuerySpec", m.query_spec) &&
-         find(mixer, "Mix_LoadWAV_RW", m.load_wav_rw) && find(mixer, "Mix_QuickLoad_RAW", m.quick_load_raw) &&
-         find(mixer, "Mix_FreeChunk", m.free_chunk) && find(mixer, "Mix_PlayChannel", m.play_channel) &&
-         find(mixer, "Mix_HaltChannel", m.halt_channel) && find(mixer, "Mix_LoadMUS_RW", m.load_mus_rw) &&
-         find(mixer, "Mix_FreeMusic", m.free_music) && find(mixer, "Mix_PlayMusic", m.play_music) &&
-         find(mixer, "Mix_HaltMusic", m.halt_music) && find(mixer, "Mix_PlayingMusic", m.playing_music);
+         find(sdl, "SDL_AllocRW", m.alloc_rw) && find(sdl, "SDL_FreeRW", m.free_rw) &&
+         find(mixer, "Mix_OpenAudio", m.open_audio) && find(mixer, "Mix_CloseAudio", m.close_audio) &&
+         find(mixer, "Mix_Init", m.init) && find(mixer, "Mix_Quit", m.quit) &&
+         find(mixer, "Mix_QuerySpec", m.query_spec) && find(mixer, "Mix_LoadWAV_RW", m.load_wav_rw) &&
+         find(mixer, "Mix_QuickLoad_RAW", m.quick_load_raw) && find(mixer, "Mix_FreeChunk", m.free_chunk) &&
+         find(mixer, "Mix_PlayChannel", m.play_channel) && find(mixer, "Mix_HaltChannel", m.halt_channel) &&
+         find(mixer, "Mix_LoadMUS_RW", m.load_mus_rw) && find(mixer, "Mix_FreeMusic", m.free_music) &&
+         find(mixer, "Mix_PlayMusic", m.play_music) && find(mixer, "Mix_HaltMusic", m.halt_music) &&
+         find(mixer, "Mix_PlayingMusic", m.playing_music);
 }
 
 // The device, shared by effects and music, so that both are released before
@@ -185,17 +232,25 @@ class Audio {
   // checked: it would wait forever on a pipe and read a device without end.
   // The mixer closes it, loaded or not. A file whose header does not hold (see
   // platform/sound_header.h) never reaches it: null, as for a file it cannot
-  // read.
+  // read. A sound is shown whole, a track as its view.
   SDL_RWops* open_file(const std::string& path, int64_t max_bytes, bool sound) {
     const int fd = open_regular_file(path, max_bytes);
     const FileBytes bytes = bytes_in(fd);
-    FILE* file = (sound ? sound_holds(bytes, device_) : track_holds(bytes)) ? ::fdopen(fd, "rb") : nullptr;
-    if (file == nullptr) {
+    const std::optional<TrackView> view =
+        sound ? sound_holds(bytes, device_) ? std::optional(TrackView{0, bytes.size, {}}) : std::nullopt
+              : track_view(bytes);
+    SDL_RWops* ops = view ? mix_.alloc_rw() : nullptr;
+    if (ops == nullptr) {
       ::close(fd);
       return nullptr;
     }
-    SDL_RWops* ops = mix_.rw_from_fp(file, SDL_TRUE);
-    if (ops == nullptr) std::fclose(file);
+    ops->size = view_size;
+    ops->seek = view_seek;
+    ops->read = view_read;
+    ops->write = view_write;
+    ops->close = view_close;
+    ops->type = SDL_RWOPS_UNKNOWN;
+    ops->hidden.unknown.data1 = new ViewedFile{fd, bytes, *view, mix_.free_rw};
     return ops;
   }
 

@@ -150,49 +150,13 @@ bool wav_sound_holds(const FileBytes& file, const DeviceFormat& device) {
   return holds && has_data;
 }
 
-// The music reader copies the texts of a LIST/INFO chunk unchecked: it looks
-// for its four tags at every byte, reads the length after one, and copies its
-// text from past that length up to a zero. So the chunk must hold together,
-// every sub-chunk within it and every text ending with a zero inside its
-// sub-chunk; and wherever the reader finds a tag, its length and a zero after
-// it must lie within the chunk.
-bool info_holds(const std::string& list) {
-  if (list.size() < 4) return false;  // the reader compares four bytes
-  if (list.compare(0, 4, "INFO") != 0) return true;
-  const FileBytes bytes = bytes_of(list);
-  const bool texts = walk(bytes, 4, kRiff, [&](const Chunk& text) {
-    return text.end() <= bytes.size && std::memchr(list.data() + text.at, 0, static_cast<size_t>(text.length))
-               ? Step::next
-               : Step::refuse;
-  });
-  if (!texts) return false;
-  const size_t last_zero = list.rfind('\0');
-  const auto* data = reinterpret_cast<const unsigned char*>(list.data());
-  for (size_t i = 4; i + 4 < list.size();) {
-    const std::string_view tag(list.data() + i, 4);
-    if (tag != "INAM" && tag != "IART" && tag != "IALB" && tag != "BCPR") {
-      ++i;
-      continue;
-    }
-    i += 4;
-    if (i + 4 > list.size()) return false;
-    const uint32_t length = little_endian(data + i, 4);
-    if (length > list.size()) continue;  // the reader passes such a tag by, there
-    i += 4;
-    if (last_zero == std::string::npos || last_zero < i) return false;
-    i += length;
-  }
-  return true;
-}
-
 // A WAV as the mixer's music reader steps through it: without the padding,
 // up to a chunk of length zero or the end of the file. It divides by the
-// channels of every format chunk it meets, reads as many loops as a sample
-// chunk claims, and copies the texts of a LIST chunk. A data chunk longer than
-// the file is the last it reads: it plays what is there.
-bool wav_track_holds(const FileBytes& file) {
+// channels of every format chunk it meets and reads as many loops as a sample
+// chunk claims. A data chunk longer than the file is the last it reads: it
+// plays what is there. Its tag chunks, LIST and "id3 ", go to `tags`.
+bool wav_track_holds(const FileBytes& file, std::vector<int64_t>& tags) {
   return walk(file, 12, kRiffMusic, [&](const Chunk& chunk) {
-    const bool whole = chunk.end() <= file.size;
     if (chunk.is("fmt ")) {
       Format f;
       return read_format(file, chunk, f) && format_holds(f) ? Step::next : Step::refuse;
@@ -201,18 +165,12 @@ bool wav_track_holds(const FileBytes& file) {
       constexpr int64_t kHead = 36;
       constexpr int64_t kLoop = 24;
       unsigned char loops[4];
-      return whole && chunk.length >= kHead && file.read(chunk.at + 28, loops, sizeof loops) &&
+      return chunk.end() <= file.size && chunk.length >= kHead && file.read(chunk.at + 28, loops, sizeof loops) &&
                      kHead + kLoop * little_endian(loops, 4) <= chunk.length
                  ? Step::next
                  : Step::refuse;
     }
-    if (chunk.is("LIST")) {
-      if (!whole) return Step::refuse;
-      std::string list(static_cast<size_t>(chunk.length), '\0');
-      return file.read(chunk.at, reinterpret_cast<unsigned char*>(list.data()), list.size()) && info_holds(list)
-                 ? Step::next
-                 : Step::refuse;
-    }
+    if (chunk.is("LIST") || chunk.is("id3 ")) tags.push_back(chunk.at - 8);
     return Step::next;
   });
 }
@@ -226,20 +184,51 @@ uint32_t extended_rate(const unsigned char* x) {
   return static_cast<uint32_t>(mantissa >> (63 - exponent));
 }
 
-enum class Kind { wav, aiff, aifc, svx, other_form, voc, other };
+enum class Kind { wav, aiff, aifc, svx, other_form, voc, ogg, flac, midi, mp3, module, other };
 
+// An MPEG audio frame header as the mixer tells one: a sync and a layer.
+bool mpeg_frame(const unsigned char* b) { return b[0] == 0xFF && (b[1] & 0xE6) == 0xE2; }
+
+// A MOD's signature, at byte 1080: its kind and count of channels.
+bool mod_signature(const unsigned char* s) {
+  for (const char* fixed : {"M.K.", "M!K!", "M&K!", "N.T.", "CD81", "OKTA", "16CN", "32CN"})
+    if (std::memcmp(s, fixed, 4) == 0) return true;
+  auto digit = [](unsigned char c, char from, char to) { return c >= from && c <= to; };
+  return ((std::memcmp(s, "FLT", 3) == 0 || std::memcmp(s, "TDZ", 3) == 0) && digit(s[3], '4', '9')) ||
+         (digit(s[0], '2', '9') && std::memcmp(s + 1, "CHN", 3) == 0) ||
+         (digit(s[0], '1', '3') && digit(s[1], '0', s[0] == '3' ? '2' : '9') && std::memcmp(s + 2, "CH", 2) == 0);
+}
+
+// A file's format by its first bytes, as the mixer tells it: its sound reader
+// by the first four, its music reader by the first twelve, in this order. Any
+// file the music reader does not know goes to its module decoder, which tries
+// every format it knows, a Gravis patch reader that crashes among them, before
+// a MOD's; so a module is one of the four formats by its signature, and not
+// one whose start another reader, or an unpacker run before them all, takes.
 Kind kind_of(const FileBytes& file) {
-  unsigned char magic[12] = {};
-  const size_t size = static_cast<size_t>(std::clamp<int64_t>(file.size, 0, sizeof magic));
-  if (!file.read(0, magic, size)) return Kind::other;
-  if (std::memcmp(magic, "Crea", 4) == 0) return Kind::voc;
-  if (size < sizeof magic) return Kind::other;
-  if (std::memcmp(magic, "RIFF", 4) == 0 && std::memcmp(magic + 8, "WAVE", 4) == 0) return Kind::wav;
-  if (std::memcmp(magic, "FORM", 4) != 0) return Kind::other;
-  if (std::memcmp(magic + 8, "AIFF", 4) == 0) return Kind::aiff;
-  if (std::memcmp(magic + 8, "AIFC", 4) == 0) return Kind::aifc;
-  if (std::memcmp(magic + 8, "8SVX", 4) == 0) return Kind::svx;
-  return Kind::other_form;
+  unsigned char head[1084] = {};
+  const size_t size = static_cast<size_t>(std::clamp<int64_t>(file.size, 0, sizeof head));
+  if (!file.read(0, head, size)) return Kind::other;
+  auto is = [&](size_t at, std::string_view magic) {
+    return at + magic.size() <= size && std::memcmp(head + at, magic.data(), magic.size()) == 0;
+  };
+  if (is(0, "Crea")) return Kind::voc;
+  if (size < 12) return Kind::other;
+  if (is(0, "RIFF") && is(8, "WAVE")) return Kind::wav;
+  if (is(0, "FORM")) {
+    if (is(8, "AIFF")) return Kind::aiff;
+    if (is(8, "AIFC")) return Kind::aifc;
+    if (is(8, "8SVX")) return Kind::svx;
+    return Kind::other_form;
+  }
+  if (is(0, "OggS")) return Kind::ogg;
+  if (is(0, "fLaC")) return Kind::flac;
+  if (is(0, "MThd")) return Kind::midi;
+  if (is(0, "ID3") || mpeg_frame(head)) return Kind::mp3;
+  if (is(0, "Extended Module: ") || is(0, "IMPM")) return Kind::module;
+  if (is(0, "GF1PATCH") || is(0, "PP20") || is(0, "ziRCONia")) return Kind::other;
+  if (is(44, "SCRM") || (size == sizeof head && mod_signature(head + 1080))) return Kind::module;
+  return Kind::other;
 }
 
 struct Samples {
@@ -253,15 +242,19 @@ struct Samples {
 // sound chunk holds fewer frames than the common chunk claims. So an AIFF or
 // AIFF-C holds with one common chunk that holds together and one sound chunk
 // holding all its frames, every chunk whole within the file. The sound reader
-// also takes 8SVX, which is held to the same.
-bool iff_holds(const FileBytes& file, Kind kind, Samples& samples) {
+// also takes 8SVX, which is held to the same. It acts on the four chunks in
+// either form, each overriding the last, so a chunk of the other form, which
+// no tool writes, is refused. Its ID3 chunks go to `tags`.
+bool iff_holds(const FileBytes& file, Kind kind, Samples& samples, std::vector<int64_t>& tags) {
   const bool svx = kind == Kind::svx;
   int comms = 0;
   int sounds = 0;
   int64_t frame_bytes = 0;  // of all the frames, from the common chunk
   int64_t sound_bytes = 0;  // after the sound chunk's offset
   const bool walked = walk(file, 12, kIff, [&](const Chunk& chunk) {
-    if (chunk.end() > file.size) return Step::refuse;
+    if (chunk.end() > file.size || chunk.is(svx ? "COMM" : "VHDR") || chunk.is(svx ? "SSND" : "BODY"))
+      return Step::refuse;
+    if (chunk.is("ID3 ")) tags.push_back(chunk.at - 8);
     if (chunk.is(svx ? "VHDR" : "COMM")) {
       constexpr int64_t kAifcCommon = 22;  // the longest of the three: AIFF 18, VHDR 20
       unsigned char c[kAifcCommon];
@@ -292,6 +285,70 @@ bool iff_holds(const FileBytes& file, Kind kind, Samples& samples) {
   return walked && comms == 1 && sounds == 1 && sound_bytes >= std::max<int64_t>(frame_bytes, 1);
 }
 
+constexpr int kMaxTags = 16;  // real files have two or three at either end
+
+// The length of the tag that ends the view, as the mixer's tag reader finds
+// it there: an APE tag by its footer, a Lyrics3 tag by its end, an ID3v1 tag.
+// 0 when there is none; -1 when it does not hold together, or is a MusicMatch
+// tag, whose length we do not work out.
+int64_t last_tag(const FileBytes& file, const TrackView& view) {
+  const int64_t size = view.size();
+  unsigned char b[32];
+  if (size >= 32 && file.read(view.end - 32, b, 32) && std::memcmp(b, "APETAGEX", 8) == 0 &&
+      (little_endian(b + 8, 4) == 1000 || little_endian(b + 8, 4) == 2000) &&
+      std::all_of(b + 24, b + 32, [](unsigned char c) { return c == 0; })) {
+    const bool header = little_endian(b + 8, 4) == 2000 && (b[23] & 0x80) != 0;
+    const int64_t length = int64_t{little_endian(b + 12, 4)} + (header ? 32 : 0);
+    return length >= 32 ? length : -1;
+  }
+  if (size >= 15 && file.read(view.end - 15, b, 15) && std::memcmp(b + 6, "LYRICS", 6) == 0) {
+    constexpr std::string_view kBegin = "LYRICSBEGIN";
+    int64_t length = -1;
+    if (std::memcmp(b + 12, "200", 3) == 0) {  // its length, in six digits, before its end
+      if (!std::all_of(b, b + 6, [](unsigned char c) { return c >= '0' && c <= '9'; })) return -1;
+      length = std::stoll(std::string(reinterpret_cast<const char*>(b), 6)) + 15;
+    } else if (std::memcmp(b + 12, "END", 3) == 0 && size >= 20) {  // up to 5100 bytes, found by its start
+      std::string window(static_cast<size_t>(std::min<int64_t>(size, 5120)), '\0');
+      if (!file.read(view.end - static_cast<int64_t>(window.size()), reinterpret_cast<unsigned char*>(window.data()),
+                     window.size()))
+        return -1;
+      const size_t begin = window.substr(0, window.size() - 9).find(kBegin);
+      if (begin != std::string::npos) length = static_cast<int64_t>(window.size() - begin);
+    }
+    if (length < 15 || length > size) return -1;
+    std::string begin(kBegin.size(), '\0');
+    return file.read(view.end - length, reinterpret_cast<unsigned char*>(begin.data()), begin.size()) && begin == kBegin
+               ? length
+               : -1;
+  }
+  if (size >= 128 && file.read(view.end - 128, b, 3) && std::memcmp(b, "TAG", 3) == 0) return 128;
+  if (size >= 48 && file.read(view.end - 48, b, 19) && std::memcmp(b, "Brava Software Inc.", 19) == 0) return -1;
+  return 0;
+}
+
+// An MP3 without its tags, which the mixer's own reader of them would read:
+// from after the ID3v2 tags at the start, by the lengths their headers give,
+// to before the tags at the end, which it looks for from the end in any order.
+// The frames must start where the view does, for the mixer to tell an MP3.
+std::optional<TrackView> mp3_view(const FileBytes& file) {
+  TrackView view{0, file.size, {}};
+  unsigned char b[10];
+  for (int n = 0;; ++n) {
+    if (!file.read(view.start, b, sizeof b)) return std::nullopt;
+    if (std::memcmp(b, "ID3", 3) != 0) break;
+    if (n == kMaxTags || b[3] == 0xFF || b[4] == 0xFF || (b[6] | b[7] | b[8] | b[9]) >= 0x80) return std::nullopt;
+    const bool footer = (b[5] & 0x10) != 0;
+    view.start += 10 + (b[6] << 21 | b[7] << 14 | b[8] << 7 | b[9]) + (footer ? 10 : 0);
+  }
+  if (!mpeg_frame(b)) return std::nullopt;
+  for (int n = 0;; ++n) {
+    const int64_t tag = last_tag(file, view);
+    if (tag == 0) return view;
+    if (tag < 0 || tag >= view.size() || n == kMaxTags) return std::nullopt;
+    view.end -= tag;
+  }
+}
+
 }  // namespace
 
 FileBytes bytes_of(std::string_view bytes) {
@@ -305,31 +362,51 @@ FileBytes bytes_of(std::string_view bytes) {
 
 bool sound_holds(const FileBytes& file, const DeviceFormat& device) {
   Samples samples;
+  std::vector<int64_t> tags;  // the sound reader reads none
   switch (const Kind kind = kind_of(file)) {
     case Kind::wav:
       return wav_sound_holds(file, device);
     case Kind::aiff:
     case Kind::aifc:
     case Kind::svx:
-      return iff_holds(file, kind, samples) && cost_holds(samples.frames, samples.rate, device);
+      return iff_holds(file, kind, samples, tags) && cost_holds(samples.frames, samples.rate, device);
     default:
       return false;
   }
 }
 
-bool track_holds(const FileBytes& file) {
+bool TrackView::read(const FileBytes& file, int64_t at, unsigned char* out, size_t count) const {
+  if (at < 0 || at > size() || static_cast<int64_t>(count) > size() - at || !file.read(start + at, out, count))
+    return false;
+  constexpr std::string_view kJunk = "JUNK";
+  const int64_t from = start + at;
+  const int64_t to = from + static_cast<int64_t>(count);
+  for (const int64_t tag : hidden)
+    for (int64_t i = std::max(tag, from); i < std::min<int64_t>(tag + 4, to); ++i) out[i - from] = kJunk[i - tag];
+  return true;
+}
+
+std::optional<TrackView> track_view(const FileBytes& file) {
   Samples samples;
+  TrackView whole{0, file.size, {}};
   switch (const Kind kind = kind_of(file)) {
     case Kind::wav:
-      return wav_track_holds(file);
+      if (wav_track_holds(file, whole.hidden)) return whole;
+      return std::nullopt;
     case Kind::aiff:
     case Kind::aifc:
     case Kind::svx:
-      return iff_holds(file, kind, samples);
-    case Kind::other:
-      return true;
+      if (iff_holds(file, kind, samples, whole.hidden)) return whole;
+      return std::nullopt;
+    case Kind::ogg:
+    case Kind::flac:
+    case Kind::midi:
+    case Kind::module:
+      return whole;
+    case Kind::mp3:
+      return mp3_view(file);
     default:
-      return false;  // any other FORM and VOC: no reader of the mixer's plays one
+      return std::nullopt;  // any other FORM, a VOC, and what only the module decoder would try
   }
 }
 

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -37,9 +39,25 @@ constexpr int64_t kMaxSoundCost = int64_t{32} << 20;
 // the device's format. Any other file is no sound.
 bool sound_holds(const FileBytes& file, const DeviceFormat& device);
 
-// A WAV, AIFF, AIFF-C or 8SVX whose header holds together as the mixer's
-// music reader takes it; a VOC or any other FORM is refused, and a file of any
-// other format is left to its decoder, which streams it.
-bool track_holds(const FileBytes& file);
+// What the mixer is shown of a track: the file's bytes from `start` to `end`,
+// with the name of each chunk that starts at one of `hidden` read as "JUNK",
+// which its readers pass over. So the mixer never sees a tag: its own reader
+// of them copies a text by the length the tag claims.
+struct TrackView {
+  int64_t start = 0;
+  int64_t end = 0;
+  std::vector<int64_t> hidden;  // where a tag chunk starts in the file
+
+  int64_t size() const { return end - start; }
+  // `count` bytes from `at` in the view; false when the view ends before.
+  bool read(const FileBytes& file, int64_t at, unsigned char* out, size_t count) const;
+};
+
+// A format the mixer tells by its first bytes and whose header holds together
+// as its reader takes it: a WAV, AIFF, AIFF-C or 8SVX, checked as a sound is
+// but read as the music reader does; an Ogg, FLAC or MIDI file; an MP3; an XM,
+// IT, S3M or MOD by its signature. Any other file would reach the mixer's
+// module decoder, which tries every format it knows, and is refused: nothing.
+std::optional<TrackView> track_view(const FileBytes& file);
 
 }  // namespace platform

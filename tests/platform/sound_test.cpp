@@ -95,11 +95,18 @@ std::string text(const char* tag, const std::string& body, std::optional<uint32_
 std::string u8_wav(uint32_t rate, size_t frames) {
   return riff(fmt({1, rate, rate, 1, 8}) + chunk("data", std::string(frames, '\x80')));
 }
-// IMA ADPCM in blocks of 256 bytes: a header of a sample and 252 bytes of
-// 4-bit steps, 505 samples in all; silence is zeros.
-std::string ima_adpcm(uint32_t rate, size_t data_bytes) {
-  return riff(fmt({1, rate, rate * 256 / 505, 256, 4, 0x11}, little_endian_bytes(2, 2) + little_endian_bytes(505, 2)) +
+// IMA ADPCM in blocks of 256 bytes a channel: a header of a sample and 252
+// bytes of 4-bit steps, 505 frames in all; silence is zeros.
+std::string ima_adpcm(uint32_t rate, size_t data_bytes, uint32_t channels = 1) {
+  return riff(fmt({channels, rate, rate * 256 * channels / 505, 256 * channels, 4, 0x11},
+                  little_endian_bytes(2, 2) + little_endian_bytes(505, 2)) +
               chunk("data", std::string(data_bytes, '\0')));
+}
+// The extensible format's extension: 16 valid bits, no speakers named, and
+// the encoding, first in its sub-format.
+std::string extensible(uint32_t encoding) {
+  return little_endian_bytes(22, 2) + little_endian_bytes(16, 2) + little_endian_bytes(0, 4) +
+         little_endian_bytes(encoding, 2) + std::string("\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71", 14);
 }
 // MS ADPCM in stereo, in blocks of 512 bytes: a header of 14 bytes and 498
 // of 4-bit steps, 500 frames; the format lists the seven standard pairs of
@@ -158,12 +165,27 @@ std::string u8_aiff(const std::string& rate, uint32_t frames) {
               iff_chunk("SSND", big_endian_bytes(0, 8) + std::string(frames, '\0')));
 }
 // 8SVX: a voice header with its rate at byte 12, then the 8-bit body.
+std::string svx_voice(uint32_t rate, size_t frames = 2205) {
+  return iff_chunk("VHDR", big_endian_bytes(frames, 4) + std::string(8, '\0') + big_endian_bytes(rate, 2) +
+                               std::string(2, '\0') + big_endian_bytes(0x10000, 4));
+}
 std::string svx(uint32_t rate, std::optional<uint32_t> body_length = {}, size_t frames = 2205) {
-  const std::string vhdr = big_endian_bytes(frames, 4) + std::string(8, '\0') + big_endian_bytes(rate, 2) +
-                           std::string(2, '\0') + big_endian_bytes(0x10000, 4);
   std::string body = samples().substr(0, 2205);
   body.resize(frames);
-  return form("8SVX", iff_chunk("VHDR", vhdr) + iff_chunk("BODY", body, body_length));
+  return form("8SVX", svx_voice(rate, frames) + iff_chunk("BODY", body, body_length));
+}
+// The sound reader takes the other form's chunks too, each overriding what
+// the last one set, until it has its own two. A voice header at 1 Hz between
+// an AIFF's common and sound chunks, a common chunk at 2 Hz before an 8SVX's
+// body, each played for days; and a body that sets the frames before the
+// sound chunk moves the start, so that they run past the file.
+std::string aiff_with_a_voice_header() { return aiff(comm() + svx_voice(1) + ssnd()); }
+std::string svx_with_a_common_chunk() {
+  return form("8SVX",
+              svx_voice(11025) + comm({.rate = extended(16383 + 1, uint64_t{1} << 63)}) + iff_chunk("BODY", samples()));
+}
+std::string aiff_moving_the_start() {
+  return aiff(comm({.frames = 100}) + iff_chunk("BODY", std::string(100000, '\0')) + ssnd(0, {}, 100));
 }
 
 // Other formats, which the mixer would decode whole as a sound. A MIDI file
@@ -194,6 +216,96 @@ std::string voc_of_silences() {
   const std::string silence = block(3, little_endian_bytes(0xFFFF, 2) + "\xa5");
   while (out.size() + silence.size() < (size_t{4} << 20)) out += silence;
   return out + '\0';
+}
+
+// Tags, written as tagging tools write them. ID3v2: "ID3", the version, flags
+// and the length of its frames as a synchsafe number (seven bits a byte).
+std::string synchsafe(uint32_t value) {
+  std::string out;
+  for (int shift : {21, 14, 7, 0}) out += static_cast<char>(value >> shift & 0x7F);
+  return out;
+}
+std::string id3v2(int version, const std::string& frames, std::optional<uint32_t> length = {}) {
+  return "ID3" + std::string{static_cast<char>(version), '\0', '\0'} +
+         synchsafe(length.value_or(static_cast<uint32_t>(frames.size()))) + frames;
+}
+// A frame of 2.3 and 2.4: its id, its length (synchsafe in 2.4), two flag
+// bytes and its body; of 2.2: a three-letter id and a 24-bit length.
+std::string id3_frame(int version, const std::string& id, const std::string& body,
+                      std::optional<uint32_t> claimed = {}) {
+  const uint32_t length = claimed.value_or(static_cast<uint32_t>(body.size()));
+  if (version == 2) return id + big_endian_bytes(length, 3) + body;
+  return id + (version == 4 ? synchsafe(length) : big_endian_bytes(length, 4)) + std::string(2, '\0') + body;
+}
+// A text frame's body: UTF-16 with its byte-order mark, or Latin-1.
+std::string utf16_text(const std::u16string& text) {
+  std::string out = "\x01\xFF\xFE";
+  for (char16_t c : text) out += little_endian_bytes(c, 2);
+  return out + std::string(2, '\0');
+}
+std::string latin1_text(const std::string& text) { return '\0' + text + '\0'; }
+// The tag a tagging library writes: a Cyrillic title of 300 letters, an
+// artist in Latin-1, an album in cp1251 under Latin-1's mark, a comment of
+// 10 KB and a cover of 100 KB.
+std::string full_id3v2(int version) {
+  std::u16string title;
+  while (title.size() < 300) title += u"Песня ";
+  title.resize(300);
+  const std::string frames =
+      id3_frame(version, "TIT2", utf16_text(title)) + id3_frame(version, "TPE1", latin1_text("Ren\xE9")) +
+      id3_frame(version, "TALB", latin1_text("\xC0\xEB\xFC\xE1\xEE\xEC")) +
+      id3_frame(version, "COMM", std::string("\0rus\0", 5) + std::string(10240, 'c')) +
+      id3_frame(version, "APIC", std::string("\0image/jpeg\0\x03\0", 14) + std::string(102400, '\xAB'));
+  return id3v2(version, frames + std::string(512, '\0'));  // and the padding after
+}
+// ID3v1: "TAG" and 125 bytes of fixed fields.
+std::string id3v1() {
+  std::string tag = "TAG" + std::string("Title") + std::string(25, '\0');
+  tag.resize(128, '\0');
+  return tag;
+}
+// An APE tag of version 2 with its header, as a gain tool writes it: each
+// item a length, flags, a key ending with a zero and the value.
+std::string ape_tag(const std::vector<std::pair<std::string, std::string>>& items) {
+  std::string body;
+  for (const auto& [key, value] : items)
+    body +=
+        little_endian_bytes(static_cast<uint32_t>(value.size()), 4) + little_endian_bytes(0, 4) + key + '\0' + value;
+  auto frame = [&](uint32_t flags) {
+    return "APETAGEX" + little_endian_bytes(2000, 4) + little_endian_bytes(static_cast<uint32_t>(body.size() + 32), 4) +
+           little_endian_bytes(static_cast<uint32_t>(items.size()), 4) + little_endian_bytes(flags, 4) +
+           std::string(8, '\0');
+  };
+  constexpr uint32_t kHasHeader = 0x80000000;
+  constexpr uint32_t kIsHeader = 0x20000000;
+  return frame(kHasHeader | kIsHeader) + body + frame(kHasHeader);
+}
+std::string gain_ape_tag() {
+  return ape_tag({{"MP3GAIN_MINMAX", "110,178"}, {"REPLAYGAIN_TRACK_GAIN", "-3.21 dB"}, {"Title", "Песня"}});
+}
+// Lyrics3 v2: its fields, then their length in six digits and its end.
+std::string lyrics3() {
+  const std::string fields = "LYRICSBEGIN" + std::string("IND00002") + "10" + "LYR00005" + "la-la";
+  char length[7];
+  std::snprintf(length, sizeof length, "%06zu", fields.size());
+  return fields + length + "LYRICS200";
+}
+
+// Other formats the mixer tells by their first bytes.
+std::string ogg_page() { return "OggS" + std::string(24, '\0') + "\x01vorbis" + std::string(30, '\0'); }
+std::string flac() { return "fLaC" + std::string(38, '\0'); }
+// A module with `signature` at `at` and zeros around it.
+std::string module(size_t at, const std::string& signature) {
+  std::string out(2048, '\0');
+  out.replace(at, signature.size(), signature);
+  return out;
+}
+// A Gravis patch, the first thing the module decoder tries on a file it does
+// not know that crashes it: its header, then 0xFF.
+std::string gravis_patch(size_t size) {
+  std::string out = std::string("GF1PATCH110\0ID#000002\0", 22);
+  out.resize(size, '\xFF');
+  return out;
 }
 
 // The device the game opens: 44100 Hz, 16-bit stereo.
@@ -232,17 +344,18 @@ TEST(SoundHeader, TellsWhatTheMixerMayHaveAsASoundAndAsATrack) {
            Row{"a broken format past a chunk of length zero",
                riff(fmt() + data() + chunk("JUNK", "") + fmt({.channels = 0})), true, true},
            Row{"more loops than the sample chunk holds", riff(fmt() + data() + smpl(2, 1)), true, false},
-           // The music reader copies the texts of a LIST chunk up to a zero.
+           // The music reader never sees a LIST chunk's texts, however they lie.
            Row{"texts that hold together",
                riff(fmt() + data() + info_list(text("INAM", song) + text("IART", std::string("Me\0", 3)))), true, true},
-           Row{"a text without its zero", riff(fmt() + data() + info_list(text("INAM", "Song"))), true, false},
-           Row{"a text longer than its list", riff(fmt() + data() + info_list(text("INAM", song, 100))), true, false},
-           Row{"a tag inside a text, its length past the list",
-               riff(fmt() + data() + info_list(text("ICMT", std::string("zINAM\0", 6)))), true, false},
-           Row{"a list of two bytes", riff(fmt() + data() + chunk("LIST", "IN")), true, false},
-           Row{"a list of another kind", riff(fmt() + data() + chunk("LIST", "adtlSong")), true, true},
+           Row{"a text without its zero", riff(fmt() + data() + info_list(text("INAM", "Song"))), true, true},
+           Row{"a list of two bytes", riff(fmt() + data() + chunk("LIST", "IN")), true, true},
+           // The extensible format gives its encoding further in.
+           Row{"extensible PCM", riff(fmt({.encoding = 0xFFFE}, extensible(1)) + data()), true, true},
+           Row{"extensible PCM, its byte rate off by one",
+               riff(fmt({.byte_rate = 22051, .encoding = 0xFFFE}, extensible(1)) + data()), false, false},
            // Each chunk costs the readers a seek and a read.
            Row{"256 chunks", riff(junk_chunks(254) + fmt() + data()), true, true},
+           Row{"257 chunks", riff(junk_chunks(255) + fmt() + data()), false, false},
            Row{"600 chunks before the data", riff(junk_chunks(598) + fmt() + data()), false, false},
            Row{"600 chunks after the data", riff(fmt() + data() + junk_chunks(598)), true, false},
            // A sound becomes at most 32 MB in the device's format; a track is
@@ -250,25 +363,114 @@ TEST(SoundHeader, TellsWhatTheMixerMayHaveAsASoundAndAsATrack) {
            Row{"8-bit at 1000 Hz, at the cap", u8_wav(1000, 190217), true, true},
            Row{"8-bit at 1000 Hz, a frame over", u8_wav(1000, 190218), false, true},
            Row{"IMA ADPCM at 8000 Hz, 46 MB", ima_adpcm(8000, 1 << 20), false, true},
+           Row{"IMA ADPCM at 11025 Hz, 32 MB to the byte", ima_adpcm(11025, 1 << 20), true, true},
+           Row{"stereo IMA ADPCM at 11025 Hz, 24 MB", ima_adpcm(11025, 3 << 19, 2), true, true},
            Row{"AIFF", aiff(comm() + ssnd()), true, true},
            Row{"AIFF at 999 Hz", aiff(comm({.rate = k999Hz}) + ssnd()), false, false},
+           Row{"AIFF, stereo, its sound holding half its frames", aiff(comm({.channels = 2}) + ssnd()), false, false},
            Row{"AIFF-C", aifc("sowt"), true, true},
+           Row{"AIFF-C of an AIFF's common chunk",
+               form("AIFC", iff_chunk("FVER", big_endian_bytes(0xA2805140, 4)) + comm() + ssnd()), false, false},
            Row{"AIFF 8-bit at 1000 Hz, at the cap", u8_aiff(k1000Hz, 190217), true, true},
            Row{"AIFF 8-bit at 1000 Hz, a frame over", u8_aiff(k1000Hz, 190218), false, true},
            Row{"8SVX", svx(11025), true, true},
            Row{"8SVX at 999 Hz", svx(999), false, false},
            Row{"8SVX at 1000 Hz, a frame over the cap", svx(1000, {}, 190218), false, true},
+           // The sound reader takes the four chunks in either form, each over
+           // the last.
+           Row{"AIFF with a voice header saying 1 Hz", aiff_with_a_voice_header(), false, false},
+           Row{"AIFF of one frame with a body", aiff(comm({.frames = 1}) + iff_chunk("BODY", samples()) + ssnd()),
+               false, false},
+           Row{"8SVX with a common chunk saying 2 Hz", svx_with_a_common_chunk(), false, false},
+           Row{"AIFF whose sound chunk moves the start past a body", aiff_moving_the_start(), false, false},
            Row{"another FORM", form("ILBM", iff_chunk("BMHD", std::string(20, '\0'))), false, false},
            Row{"VOC", voc_of_silences().substr(0, 200), false, false},
-           // Other formats are decoded whole as a sound, and streamed as a track.
+           // Other formats are decoded whole as a sound, and streamed as a track
+           // when the mixer tells them by their first bytes.
            Row{"MIDI", held_note_midi(), false, true},
            Row{"MP3", silent_mp3(7200), false, true},
-           Row{"a RIFF of another form", "RIFF" + little_endian_bytes(4, 4) + "AVI ", false, true},
-           Row{"five bytes", std::string("RIFF\0", 5), false, true},
+           Row{"Ogg", ogg_page(), false, true},
+           Row{"FLAC", flac(), false, true},
+           Row{"XM", module(0, "Extended Module: "), false, true},
+           Row{"IT", module(0, "IMPM"), false, true},
+           Row{"S3M", module(44, "SCRM"), false, true},
+           Row{"MOD", module(1080, "M.K."), false, true},
+           Row{"MOD of 8 channels", module(1080, "8CHN"), false, true},
+           Row{"MOD of 16 channels", module(1080, "16CH"), false, true},
+           Row{"MOD of 33 channels", module(1080, "33CH"), false, false},
+           // Anything else would go to the module decoder, which tries every
+           // format it knows before a MOD.
+           Row{"a Gravis patch", gravis_patch(422), false, false},
+           Row{"a Gravis patch with a MOD's signature", module(1080, "M.K.").replace(0, 22, gravis_patch(22)), false,
+               false},
+           Row{"a tune in ABC notation", "X:1\nT:Tune\nM:4/4\nK:C\nCDEF GABc|\n", false, false},
+           Row{"a RIFF of another form", "RIFF" + little_endian_bytes(4, 4) + "AVI ", false, false},
+           Row{"five bytes", std::string("RIFF\0", 5), false, false},
+           // A track's tags are left out of the mixer's view; where they do not
+           // hold together, there is no view.
+           Row{"an MP3 with the tags of tools",
+               full_id3v2(3) + full_id3v2(4) + silent_mp3(7200) + gain_ape_tag() + lyrics3() + id3v1(), false, true},
+           Row{"an ID3v2 tag longer than the file", id3v2(3, "", 100000) + silent_mp3(7200), false, false},
+           Row{"an ID3v2 tag of a length byte over 127", "ID3" + std::string("\3\0\0\0\0\0\x80", 7) + silent_mp3(7200),
+               false, false},
+           Row{"an ID3v2 tag and no frames after it", id3v2(3, "TIT2") + std::string(7200, '\x55'), false, false},
+           Row{"an APE tag longer than the file",
+               silent_mp3(7200) + gain_ape_tag().replace(gain_ape_tag().size() - 20, 4, little_endian_bytes(100000, 4)),
+               false, false},
+           Row{"an APE tag shorter than its footer",
+               silent_mp3(7200) + "APETAGEX" + little_endian_bytes(1000, 4) + little_endian_bytes(16, 4) +
+                   std::string(16, '\0'),
+               false, false},
+           Row{"Lyrics3 without its start", silent_mp3(7200) + lyrics3().substr(11), false, false},
+           Row{"a MusicMatch tag", silent_mp3(7200) + "Brava Software Inc.             1.00" + std::string(12, ' '),
+               false, false},
        }) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(platform::sound_holds(platform::bytes_of(row.bytes), kDevice), row.sound);
-    EXPECT_EQ(platform::track_holds(platform::bytes_of(row.bytes)), row.track);
+    EXPECT_EQ(platform::track_view(platform::bytes_of(row.bytes)).has_value(), row.track);
+  }
+}
+
+// What the mixer is shown of a track, or "none".
+std::string shown(const std::string& bytes) {
+  const platform::FileBytes file = platform::bytes_of(bytes);
+  const std::optional<platform::TrackView> view = platform::track_view(file);
+  if (!view) return "none";
+  std::string out(static_cast<size_t>(view->size()), '\0');
+  EXPECT_TRUE(view->read(file, 0, reinterpret_cast<unsigned char*>(out.data()), out.size()));
+  unsigned char past;
+  EXPECT_FALSE(view->read(file, view->size(), &past, 1));
+  return out;
+}
+
+// The mixer never sees a tag: an MP3 is shown as its frames alone, a WAV's
+// and an AIFF's tag chunks by a name its readers pass over.
+TEST(SoundHeader, ATrackIsShownWithoutItsTags) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::string shown;
+  };
+  const std::string frames = silent_mp3(7200);
+  const std::string info = info_list(text("INAM", "Song"));
+  const std::string id3 = id3v2(3, id3_frame(3, "TIT2", latin1_text("Song")));
+  for (const Row& row : {
+           Row{"an MP3 without tags", frames, frames},
+           Row{"ID3v2.3", full_id3v2(3) + frames, frames},
+           Row{"ID3v2.4 with its footer", full_id3v2(4).replace(5, 1, "\x10") + "3DI" + std::string(7, '\0') + frames,
+               frames},
+           Row{"two ID3v2 tags", full_id3v2(3) + full_id3v2(4) + frames, frames},
+           Row{"ID3v1", frames + id3v1(), frames},
+           Row{"APE", frames + gain_ape_tag(), frames},
+           Row{"APE, Lyrics3 and ID3v1", frames + gain_ape_tag() + lyrics3() + id3v1(), frames},
+           Row{"all of them", full_id3v2(3) + frames + gain_ape_tag() + lyrics3() + id3v1(), frames},
+           Row{"a WAV's LIST and id3 chunks", riff(fmt() + info + data() + chunk("id3 ", id3)),
+               riff(fmt() + "JUNK" + info.substr(4) + data() + "JUNK" + chunk("id3 ", id3).substr(4))},
+           Row{"an AIFF's ID3 chunk", aiff(comm() + iff_chunk("ID3 ", id3) + ssnd()),
+               aiff(comm() + "JUNK" + iff_chunk("ID3 ", id3).substr(4) + ssnd())},
+       }) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(shown(row.bytes) == row.shown);
   }
 }
 
@@ -637,14 +839,15 @@ TEST(SdlPlayersDeathTest, AnyFileUpToTheSoundCapPlaysWithinASecondAnd150MB) {
   EXPECT_EXIT(play_in_a_child(), ::testing::ExitedWithCode(0), "");
 }
 
-struct BrokenRow {
+struct FileRow {
   const char* name;
   std::string bytes;
+  bool sound_plays = false;  // else the beep
 };
 
-void PrintTo(const BrokenRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FileRow& row, std::ostream* out) { *out << row.name; }
 
-std::string row_name(const ::testing::TestParamInfo<BrokenRow>& info) { return info.param.name; }
+std::string row_name(const ::testing::TestParamInfo<FileRow>& info) { return info.param.name; }
 
 int open_files() {
   int count = 0;
@@ -654,9 +857,9 @@ int open_files() {
 
 // Plays the bytes as a sound and as a track in a child, so that a crash of
 // the mixer fails the test. The sound is the beep and leaves no file open, or
-// plays its own samples; the track opens to nothing, as a file the mixer
-// cannot read does.
-void expect_no_track_in_a_child(const std::string& bytes, bool sound_plays) {
+// plays its own samples; the track plays, or opens to nothing, as a file the
+// mixer cannot read does.
+void expect_in_a_child(const std::string& bytes, bool sound_plays, bool track_plays) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   fixture::TempDir dir;
   const std::string path = dir.path() + "/broken.wav";
@@ -676,94 +879,152 @@ void expect_no_track_in_a_child(const std::string& bytes, bool sound_plays) {
         players.music->play();
         const bool music = players.music->playing();
         std::fputs(music ? "track: plays\n" : "track: no music\n", stderr);
-        fixture::end_child((sound_plays ? plays : beeps) && !music ? 0 : 1);
+        fixture::end_child((sound_plays ? plays : beeps) && music == track_plays ? 0 : 1);
       },
-      ::testing::ExitedWithCode(0), sound_plays ? "sound: plays\ntrack: no music" : "sound: the beep\ntrack: no music");
+      ::testing::ExitedWithCode(0),
+      std::string(sound_plays ? "sound: plays\n" : "sound: the beep\n") +
+          (track_plays ? "track: plays" : "track: no music"));
 }
 
 // A sound or track whose header does not hold together for either reader.
-class BrokenHeaderDeathTest : public ::testing::TestWithParam<BrokenRow> {};
+class BrokenHeaderDeathTest : public ::testing::TestWithParam<FileRow> {};
 
 TEST_P(BrokenHeaderDeathTest, IsTheBeepAsASoundAndNoMusicAsATrack) {
-  expect_no_track_in_a_child(GetParam().bytes, false);
+  expect_in_a_child(GetParam().bytes, false, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Wav, BrokenHeaderDeathTest,
-    ::testing::Values(
-        BrokenRow{"NoChannels", riff(fmt({.channels = 0}) + data())},
-        BrokenRow{"NoRate", riff(fmt({.rate = 0}) + data())},
-        BrokenRow{"NoByteRate", riff(fmt({.byte_rate = 0}) + data())},
-        BrokenRow{"NoBlockAlign", riff(fmt({.block_align = 0}) + data())},
-        BrokenRow{"NoBits", riff(fmt({.bits = 0}) + data())},
-        BrokenRow{"ChannelsAllZero", riff(fmt({.channels = 0, .byte_rate = 0, .block_align = 0}) + data())},
-        BrokenRow{"Channels255", riff(fmt({.channels = 255, .byte_rate = 11025 * 510, .block_align = 510}) + data())},
-        BrokenRow{"ByteRateOffByOne", riff(fmt({.byte_rate = 22051}) + data())},
-        // Plays a short file for days, buffering gigabytes of it.
-        BrokenRow{"TwoHertz", riff(fmt({.rate = 2, .byte_rate = 4}) + data())},
-        BrokenRow{"Rate999Hz", riff(fmt({.rate = 999, .byte_rate = 1998}) + data())},
-        BrokenRow{"BlockAlignOfTwoChannels", riff(fmt({.byte_rate = 44100, .block_align = 4}) + data())},
-        BrokenRow{"NoBlockInAdpcm", riff(fmt({1, 11025, 5589, 0, 4, 0x11}) + data())},
-        BrokenRow{"FormatChunkOf12Bytes", riff(chunk("fmt ", format_body({}).substr(0, 12)) + data())},
-        BrokenRow{"FormatChunkLongerThanTheFile", riff(chunk("fmt ", format_body({}), 100000) + data())},
-        BrokenRow{"NoFormatChunk", riff(data())}, BrokenRow{"NoDataChunk", riff(fmt())},
-        // The music reader reads every format chunk up to the end of the
-        // file or a chunk of length zero.
-        BrokenRow{"NoChannelsInASecondFormat", riff(fmt() + fmt({.channels = 0}) + data())},
-        BrokenRow{"MoreChunksThanTheLimit", riff(junk_chunks(598) + fmt() + data())}),
+    ::testing::Values(FileRow{"NoChannels", riff(fmt({.channels = 0}) + data())},
+                      FileRow{"NoRate", riff(fmt({.rate = 0}) + data())},
+                      FileRow{"NoByteRate", riff(fmt({.byte_rate = 0}) + data())},
+                      FileRow{"NoBlockAlign", riff(fmt({.block_align = 0}) + data())},
+                      FileRow{"NoBits", riff(fmt({.bits = 0}) + data())},
+                      FileRow{"ChannelsAllZero", riff(fmt({.channels = 0, .byte_rate = 0, .block_align = 0}) + data())},
+                      FileRow{"Channels255",
+                              riff(fmt({.channels = 255, .byte_rate = 11025 * 510, .block_align = 510}) + data())},
+                      FileRow{"ByteRateOffByOne", riff(fmt({.byte_rate = 22051}) + data())},
+                      // Plays a short file for days, buffering gigabytes of it.
+                      FileRow{"TwoHertz", riff(fmt({.rate = 2, .byte_rate = 4}) + data())},
+                      FileRow{"Rate999Hz", riff(fmt({.rate = 999, .byte_rate = 1998}) + data())},
+                      FileRow{"BlockAlignOfTwoChannels", riff(fmt({.byte_rate = 44100, .block_align = 4}) + data())},
+                      FileRow{"NoBlockInAdpcm", riff(fmt({1, 11025, 5589, 0, 4, 0x11}) + data())},
+                      FileRow{"FormatChunkOf12Bytes", riff(chunk("fmt ", format_body({}).substr(0, 12)) + data())},
+                      FileRow{"FormatChunkLongerThanTheFile", riff(chunk("fmt ", format_body({}), 100000) + data())},
+                      FileRow{"NoFormatChunk", riff(data())}, FileRow{"NoDataChunk", riff(fmt())},
+                      // The music reader reads every format chunk up to the end of the
+                      // file or a chunk of length zero.
+                      FileRow{"NoChannelsInASecondFormat", riff(fmt() + fmt({.channels = 0}) + data())},
+                      FileRow{"MoreChunksThanTheLimit", riff(junk_chunks(598) + fmt() + data())}),
     row_name);
 
 INSTANTIATE_TEST_SUITE_P(Aiff, BrokenHeaderDeathTest,
                          ::testing::Values(
                              // The music reader divides by the channels of every common chunk.
-                             BrokenRow{"NoChannels", aiff(comm({.channels = 0}) + ssnd())},
-                             BrokenRow{"NoChannelsInASecondCommon", aiff(comm() + comm({.channels = 0}) + ssnd())},
-                             BrokenRow{"NoChannelsAfterTheSound", aiff(comm() + ssnd() + comm({.channels = 0}))},
-                             BrokenRow{"NoChannelsInAifc", aifc("ulaw", {.channels = 0, .bits = 8})},
-                             BrokenRow{"Channels255", aiff(comm({.channels = 255}) + ssnd())},
+                             FileRow{"NoChannels", aiff(comm({.channels = 0}) + ssnd())},
+                             FileRow{"NoChannelsInASecondCommon", aiff(comm() + comm({.channels = 0}) + ssnd())},
+                             FileRow{"NoChannelsAfterTheSound", aiff(comm() + ssnd() + comm({.channels = 0}))},
+                             FileRow{"NoChannelsInAifc", aifc("ulaw", {.channels = 0, .bits = 8})},
+                             FileRow{"Channels255", aiff(comm({.channels = 255}) + ssnd())},
                              // It plays a rate under a hertz as one, for days and gigabytes.
-                             BrokenRow{"NoRate", aiff(comm({.rate = std::string(10, '\0')}) + ssnd())},
-                             BrokenRow{"HalfAHertz",
-                                       aiff(comm({.rate = extended(16383 - 1, uint64_t{1} << 63)}) + ssnd())},
-                             BrokenRow{"OneHertz", aiff(comm({.rate = extended(16383, uint64_t{1} << 63)}) + ssnd())},
-                             BrokenRow{"Rate999Hz", aiff(comm({.rate = k999Hz}) + ssnd())},
+                             FileRow{"NoRate", aiff(comm({.rate = std::string(10, '\0')}) + ssnd())},
+                             FileRow{"HalfAHertz",
+                                     aiff(comm({.rate = extended(16383 - 1, uint64_t{1} << 63)}) + ssnd())},
+                             FileRow{"OneHertz", aiff(comm({.rate = extended(16383, uint64_t{1} << 63)}) + ssnd())},
+                             FileRow{"Rate999Hz", aiff(comm({.rate = k999Hz}) + ssnd())},
                              // The sound reader leaves the file open when the frames are not there.
-                             BrokenRow{"NoFrames", aiff(comm({.frames = 0}) + ssnd())},
-                             BrokenRow{"MoreFramesThanTheSoundHolds", aiff(comm({.frames = 0xFFFFFFFF}) + ssnd())},
-                             BrokenRow{"SoundOffsetPastItsEnd", aiff(comm() + ssnd(5000))},
-                             BrokenRow{"SoundChunkOfFourBytes", aiff(comm() + iff_chunk("SSND", std::string(4, '\0')))},
-                             BrokenRow{"CommonLongerThanTheFile", aiff(ssnd() + comm().substr(0, 4) +
-                                                                       big_endian_bytes(100000, 4) + comm().substr(8))},
-                             BrokenRow{"SoundLongerThanTheFile", aiff(comm() + ssnd(0, 100000000))},
-                             BrokenRow{"SvxBodyLongerThanTheFile", svx(11025, 0x7FFFFFF0)},
+                             FileRow{"NoFrames", aiff(comm({.frames = 0}) + ssnd())},
+                             FileRow{"MoreFramesThanTheSoundHolds", aiff(comm({.frames = 0xFFFFFFFF}) + ssnd())},
+                             FileRow{"SoundOffsetPastItsEnd", aiff(comm() + ssnd(5000))},
+                             FileRow{"SoundChunkOfFourBytes", aiff(comm() + iff_chunk("SSND", std::string(4, '\0')))},
+                             FileRow{"CommonLongerThanTheFile", aiff(ssnd() + comm().substr(0, 4) +
+                                                                     big_endian_bytes(100000, 4) + comm().substr(8))},
+                             FileRow{"SoundLongerThanTheFile", aiff(comm() + ssnd(0, 100000000))},
+                             FileRow{"SvxBodyLongerThanTheFile", svx(11025, 0x7FFFFFF0)},
+                             // The sound reader takes either form's chunks.
+                             FileRow{"VoiceHeaderAt1HzInAnAiff", aiff_with_a_voice_header()},
+                             FileRow{"CommonChunkAt2HzInAn8svx", svx_with_a_common_chunk()},
+                             FileRow{"BodyBeforeASoundChunkThatMovesTheStart", aiff_moving_the_start()},
                              // The VOC reader is not checked but refused.
-                             BrokenRow{"VocOfSilences", voc_of_silences()}),
+                             FileRow{"VocOfSilences", voc_of_silences()}),
+                         row_name);
+
+// The module decoder tries every format it knows on a file the mixer does
+// not, a Gravis patch before a MOD.
+INSTANTIATE_TEST_SUITE_P(Other, BrokenHeaderDeathTest,
+                         ::testing::Values(FileRow{"GravisPatch", gravis_patch(422)},
+                                           FileRow{"GravisPatchWithAModsSignature",
+                                                   module(1080, "M.K.").replace(0, 422, gravis_patch(422))}),
                          row_name);
 
 // A WAV whose chunks past its data do not hold together for the music reader,
 // which reads them all: the sound reader stops at the data, and plays it.
-class BrokenTrackDeathTest : public ::testing::TestWithParam<BrokenRow> {};
+class BrokenTrackDeathTest : public ::testing::TestWithParam<FileRow> {};
 
-TEST_P(BrokenTrackDeathTest, PlaysAsASoundAndIsNoMusicAsATrack) { expect_no_track_in_a_child(GetParam().bytes, true); }
+TEST_P(BrokenTrackDeathTest, PlaysAsASoundAndIsNoMusicAsATrack) { expect_in_a_child(GetParam().bytes, true, false); }
 
 INSTANTIATE_TEST_SUITE_P(
     Wav, BrokenTrackDeathTest,
-    ::testing::Values(BrokenRow{"NoChannelsInAFormatAfterTheData", riff(fmt() + data() + fmt({.channels = 0}))},
+    ::testing::Values(FileRow{"NoChannelsInAFormatAfterTheData", riff(fmt() + data() + fmt({.channels = 0}))},
                       // The music reader steps over an odd chunk without its padding byte.
-                      BrokenRow{"NoChannelsRightAfterAnOddChunk",
-                                riff(fmt() + data() + chunk("LIST", "x", {}, false) + fmt({.channels = 0}))},
-                      // It reads as many loops as a sample chunk claims,
-                      BrokenRow{"MoreLoopsThanTheSampleChunkHolds", riff(fmt() + data() + smpl(0x7FFFFFFF, 1))},
-                      // and copies the texts of a LIST chunk up to a zero, from past the
-                      // length after every tag it finds.
-                      BrokenRow{"InfoTextWithoutItsZero", riff(fmt() + data() + info_list(text("INAM", "Song")))},
-                      BrokenRow{"InfoTextLongerThanItsList",
-                                riff(fmt() + data() + info_list(text("INAM", std::string("Song\0", 5), 100)))},
-                      BrokenRow{"InfoTagWithItsLengthPastTheList",
-                                riff(fmt() + data() + info_list(text("ICMT", std::string("zINAM\0", 6))))},
-                      BrokenRow{"ListOfTwoBytes", riff(fmt() + data() + chunk("LIST", "IN"))},
-                      BrokenRow{"MoreChunksAfterTheDataThanTheLimit", riff(fmt() + data() + junk_chunks(598))}),
+                      FileRow{"NoChannelsRightAfterAnOddChunk",
+                              riff(fmt() + data() + chunk("LIST", "x", {}, false) + fmt({.channels = 0}))},
+                      // It reads as many loops as a sample chunk claims.
+                      FileRow{"MoreLoopsThanTheSampleChunkHolds", riff(fmt() + data() + smpl(0x7FFFFFFF, 1))},
+                      FileRow{"MoreChunksAfterTheDataThanTheLimit", riff(fmt() + data() + junk_chunks(598))}),
     row_name);
+
+// Tags the mixer's own reader of them would crash on, or write or read past
+// its buffers for: it copies a text by the length its frame claims into a
+// buffer of a kilobyte. The mixer is shown the track without them, and it
+// plays.
+class TaggedTrackDeathTest : public ::testing::TestWithParam<FileRow> {};
+
+TEST_P(TaggedTrackDeathTest, PlaysAsATrackWithoutItsTags) {
+  expect_in_a_child(GetParam().bytes, GetParam().sound_plays, true);
+}
+
+// A title in UTF-16 whose frame claims nearly 2 GB, in a tag that holds it.
+std::string id3v2_of_a_title_claiming_2gb() { return id3v2(3, id3_frame(3, "TIT2", utf16_text(u"Песня"), 0x7FFFFF00)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Mp3, TaggedTrackDeathTest,
+    ::testing::Values(FileRow{"Utf16TitleClaiming2GB", id3v2_of_a_title_claiming_2gb() + silent_mp3(7200)},
+                      FileRow{"Latin1TitleClaiming2GB",
+                              id3v2(3, id3_frame(3, "TIT2", latin1_text("Song"), 0x7FFFFF00)) + silent_mp3(7200)},
+                      FileRow{
+                          "Utf16TitleOf5000Letters",
+                          id3v2(3, id3_frame(3, "TIT2", utf16_text(std::u16string(5000, u'Ж')))) + silent_mp3(7200)},
+                      FileRow{"Utf8TitleWithoutItsZeroInVersion22",
+                              id3v2(2, id3_frame(2, "TT2", "\x03" + std::string(600, 'a'))) + silent_mp3(7200)},
+                      FileRow{"Utf16TitleOfOddLengthInVersion22",
+                              id3v2(2, id3_frame(2, "TT2", "\x01\xFF\xFE\x16\x04\x16")) + silent_mp3(7200)},
+                      // The APE reader writes a zero past its buffer for a value of 247 to 250 bytes.
+                      FileRow{"ApeTitleOf248Bytes", silent_mp3(7200) + ape_tag({{"Title", std::string(248, 't')}})}),
+    row_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Wav, TaggedTrackDeathTest,
+    ::testing::Values(FileRow{"Id3ChunkOfATitleClaiming2GB",
+                              riff(fmt() + data() + chunk("id3 ", id3v2_of_a_title_claiming_2gb())), true},
+                      // The texts of a LIST chunk, copied up to a zero from past the length
+                      // after every tag the reader finds at any byte.
+                      FileRow{"InfoTextWithoutItsZero", riff(fmt() + data() + info_list(text("INAM", "Song"))), true},
+                      FileRow{"InfoTextLongerThanItsList",
+                              riff(fmt() + data() + info_list(text("INAM", std::string("Song\0", 5), 100))), true},
+                      FileRow{"InfoTagWithItsLengthPastTheList",
+                              riff(fmt() + data() + info_list(text("ICMT", std::string("zINAM\0", 6)))), true},
+                      FileRow{"InfoTagWithoutAZeroAfterItsText",
+                              riff(fmt() + data() + info_list(text("ICMT", std::string("\0INAM\1\0\0\0xyz", 12)))),
+                              true},
+                      FileRow{"ListOfTwoBytes", riff(fmt() + data() + chunk("LIST", "IN")), true}),
+    row_name);
+
+INSTANTIATE_TEST_SUITE_P(Aiff, TaggedTrackDeathTest,
+                         ::testing::Values(FileRow{
+                             "Id3ChunkOfATitleClaiming2GB",
+                             aiff(comm() + iff_chunk("ID3 ", id3v2_of_a_title_claiming_2gb()) + ssnd()), true}),
+                         row_name);
 
 // Headers that hold together play, however their chunks lie.
 TEST_F(SdlPlayers, AWavWhoseHeaderHoldsTogetherPlays) {
@@ -806,6 +1067,11 @@ TEST_F(SdlPlayers, AWavWhoseHeaderHoldsTogetherPlays) {
                     info_list(text("INAM", std::string("Song\0", 5)) + text("IART", std::string("Me\0", 3)))),
                true},
            Row{"256 chunks", riff(junk_chunks(254) + fmt() + data()), true},
+           Row{"extensible PCM", riff(fmt({.encoding = 0xFFFE}, extensible(1)) + data()), true},
+           // Tags as tools write them, which the music reader is not shown.
+           Row{"a LIST/INFO chunk and an id3 chunk",
+               riff(fmt() + info_list(text("INAM", std::string("Song\0", 5))) + data() + chunk("id3 ", full_id3v2(3))),
+               true},
        }) {
     SCOPED_TRACE(row.name);
     platform::write_file_bytes(path, row.bytes);
@@ -838,10 +1104,37 @@ TEST_F(SdlPlayers, AnAiffWhoseHeaderHoldsTogetherPlays) {
            Row{"the lowest rate", aiff(comm({.rate = extended(16383 + 9, uint64_t{1000} << 54)}) + ssnd()), true, true},
            Row{"AIFF-C, little-endian", aifc("sowt"), false, true},
            Row{"8SVX", svx(11025), true, false},
+           Row{"an ID3 chunk", aiff(comm() + iff_chunk("ID3 ", full_id3v2(4)) + ssnd()), true, true},
        }) {
     SCOPED_TRACE(row.name);
     platform::write_file_bytes(path, row.bytes);
     expect_plays(path, row.sound_plays, row.track_plays);
+  }
+  platform::sdl_music().stop();
+}
+
+// An MP3 with the tags that tools write plays as a track.
+TEST_F(SdlPlayers, AnMp3WithTheTagsOfToolsPlaysAsATrack) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+  };
+  fixture::TempDir dir;
+  const std::string path = dir.path() + "/tagged.mp3";
+  const std::string frames = silent_mp3(7200);
+  for (const Row& row : {
+           Row{"no tags", frames},
+           Row{"ID3v2.3", full_id3v2(3) + frames},
+           Row{"ID3v2.4", full_id3v2(4) + frames},
+           Row{"ID3v1", frames + id3v1()},
+           Row{"APE of a gain tool", frames + gain_ape_tag()},
+           Row{"all of them and Lyrics3", full_id3v2(3) + frames + gain_ape_tag() + lyrics3() + id3v1()},
+       }) {
+    SCOPED_TRACE(row.name);
+    platform::write_file_bytes(path, row.bytes);
+    platform::sdl_music().open(path);
+    platform::sdl_music().play();
+    EXPECT_TRUE(platform::sdl_music().playing());
   }
   platform::sdl_music().stop();
 }
