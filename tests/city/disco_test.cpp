@@ -181,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ListRow{"QuotesKeepASpace", "\"night drive.wav\",x.wav", 0, "night drive.wav"},
                       ListRow{"ASpaceSplitsWithoutQuotes", "night drive.wav", 1, "drive.wav"},
                       ListRow{"Windows1251Names", "one.wav\r\n\xD2\xE0\xED\xE3\xEE.wav\r\n", 1, "Танго.wav"},
+                      ListRow{"CyrillicOnlyNames", "\xD2\xE0\xED\xE3\xEE,\xC2\xE0\xEB\xFC\xF1,one.wav", 4, "Вальс"},
                       ListRow{"EmptyAndBlankNamesAreNoTracks", ",, \" \",one.wav,\"\",\"\t\",two.wav,", 1, "two.wav"}),
     [](const ::testing::TestParamInfo<ListRow>& info) { return std::string(info.param.name); });
 

@@ -573,8 +573,10 @@ struct PlantCase {
   const char* where;  // "program" or "system"
   const char* file;
   std::function<void(const std::string& path, const std::string& victim)> plant;
-  bool box;     // one error box names the file
-  bool values;  // the game starts from the data files all the same
+  bool box;                 // one error box names the file
+  bool values;              // the game starts from the data files all the same
+  const char* why;          // the end of the box, up to its full stop
+  bool needs_root = false;  // to give a file to another user
 };
 
 void PrintTo(const PlantCase& c, std::ostream* os) { *os << c.name; }
@@ -587,6 +589,7 @@ class LoaderPlantTest : public LoaderTest, public ::testing::WithParamInterface<
 
 TEST_P(LoaderPlantTest, NeitherReadsNorWritesThroughWhatStandsAtTheName) {
   const PlantCase& c = GetParam();
+  if (c.needs_root && ::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
   const bool in_system = std::string(c.where) == "system";
   const std::string path = (in_system ? system_dir() + "/" : program_path("")) + c.file;
   const std::string own = "the player's own file\n";
@@ -602,6 +605,7 @@ TEST_P(LoaderPlantTest, NeitherReadsNorWritesThroughWhatStandsAtTheName) {
   if (c.box) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(path), std::string::npos) << "a file error, not a conversion: " << errors[0];
+    EXPECT_TRUE(errors[0].ends_with(". " + std::string(c.why) + ".")) << errors[0];
   } else {
     EXPECT_TRUE(errors.empty()) << errors.front();
   }
@@ -626,16 +630,21 @@ auto folder_at = [](const std::string& path, const std::string&) { ASSERT_EQ(::m
 auto stale_copy_at = [](const std::string& path, const std::string&) {
   platform::write_file_bytes(path, "[Game]\r\nMoney=1\r\n");
 };
+auto others_file_at = [](const std::string& path, const std::string&) {
+  platform::write_file_bytes(path, "[Game]\r\nMoney=1\r\n");
+  ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);  // nobody
+};
 
 const PlantCase kPlants[] = {
-    {"FolderAsTheDataFile", "program", "config.pc", folder_at, true, false},
-    {"PipeAsTheDataFile", "program", "config.pc", pipe_at, true, false},
-    {"LinkAtThePlainCopy", "system", "config.pc", link_to_victim, false, true},
-    {"PipeAtThePlainCopy", "system", "config.pc", pipe_at, true, true},
-    {"FolderAtThePlainCopy", "system", "skill.pc", folder_at, true, true},
-    {"StaleCopyOfOurs", "system", "config.pc", stale_copy_at, false, true},
-    {"LinkAtTheLog", "system", "TarvenLog.log", link_to_victim, false, true},
-    {"PipeAtTheLog", "system", "TarvenLog.log", pipe_at, false, true},
+    {"FolderAsTheDataFile", "program", "config.pc", folder_at, true, false, "Это не обычный файл"},
+    {"PipeAsTheDataFile", "program", "config.pc", pipe_at, true, false, "Это не обычный файл"},
+    {"LinkAtThePlainCopy", "system", "config.pc", link_to_victim, false, true, ""},
+    {"PipeAtThePlainCopy", "system", "config.pc", pipe_at, true, true, "Файл уже существует"},
+    {"FolderAtThePlainCopy", "system", "skill.pc", folder_at, true, true, "Файл уже существует"},
+    {"AnotherUsersFileAtThePlainCopy", "system", "config.pc", others_file_at, true, true, "Файл уже существует", true},
+    {"StaleCopyOfOurs", "system", "config.pc", stale_copy_at, false, true, ""},
+    {"LinkAtTheLog", "system", "TarvenLog.log", link_to_victim, false, true, ""},
+    {"PipeAtTheLog", "system", "TarvenLog.log", pipe_at, false, true, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loader, LoaderPlantTest, ::testing::ValuesIn(kPlants),

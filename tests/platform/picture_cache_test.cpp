@@ -395,11 +395,24 @@ TEST_F(MenuPictureTest, ABrokenPictureIsReportedOnceForEachVersion) {
   }
 }
 
+void pipe_in_place(const std::string& path) {
+  fs::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+}
+
+void folder_in_place(const std::string& path) {
+  fs::remove(path);
+  fs::create_directory(path);
+}
+
 // What may stand at a picture's name and cannot be opened.
 struct UnopenedCase {
   const char* name;
   std::function<void(const std::string& path)> make;
   const char* why;  // the end of the box, up to its full stop
+  // Then something else of no use, and the end of its box.
+  std::function<void(const std::string& path)> then = pipe_in_place;
+  const char* then_why = "Это не обычный файл";
 };
 void PrintTo(const UnopenedCase& c, std::ostream* os) { *os << c.name; }
 
@@ -407,12 +420,20 @@ std::vector<UnopenedCase> unopened_cases() {
   std::vector<UnopenedCase> cases{
       {"Missing", [](const std::string&) {}, "Нет такого файла или папки"},
       {"Folder", [](const std::string& path) { fs::create_directory(path); }, "Это не обычный файл"},
-      {"Pipe", [](const std::string& path) { EXPECT_EQ(mkfifo(path.c_str(), 0600), 0); }, "Это не обычный файл"},
+      {"Pipe", [](const std::string& path) { EXPECT_EQ(mkfifo(path.c_str(), 0600), 0); }, "Это не обычный файл",
+       folder_in_place},
       {"LinkToItself",
        [](const std::string& path) { EXPECT_EQ(symlink(fs::path(path).filename().c_str(), path.c_str()), 0); },
        "Слишком много уровней символьных ссылок"},
       {"LinkToDevZero", [](const std::string& path) { EXPECT_EQ(symlink("/dev/zero", path.c_str()), 0); },
        "Это не обычный файл"},
+      // The link stays as it is: only the reason tells the two apart.
+      {"LinkIntoAMissingFolder", [](const std::string& path) { EXPECT_EQ(symlink("gone/x.jpg", path.c_str()), 0); },
+       "Нет такого файла или папки",
+       [](const std::string& path) {
+         platform::write_file_bytes(fs::path(path).replace_filename("gone").string(), "not a folder\n");
+       },
+       "Это не папка"},
   };
   // The superuser reads it all the same.
   if (geteuid() != 0) {
@@ -453,17 +474,11 @@ TEST_P(UnopenedPictureTest, IsOneBoxWhileItStaysAsItIs) {
   move_over_the_buttons();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], box(c.why));
-  // Something else of no use in its place, told as the first was.
-  const bool pipe = std::string(c.name) == "Pipe";
-  fs::remove(menu());
-  if (pipe) {
-    fs::create_directory(menu());
-  } else {
-    ASSERT_EQ(mkfifo(menu().c_str(), 0600), 0);
-  }
+  // Something else of no use, told as the first was.
+  c.then(menu());
   move_over_the_buttons();
   ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[1], box("Это не обычный файл"));
+  EXPECT_EQ(errors[1], box(c.then_why));
   fs::remove(menu());
   fs::copy_file(kBuildData + "buttons/menu_1.jpg", menu());
   move_over_the_buttons();
