@@ -111,7 +111,7 @@ void Tinclub::FormCreate() {
 
 std::vector<std::string> Tinclub::read_track_list(const std::string& path) {
   platform::StringList list;
-  list.load_from_file(path, platform::Encoding::Cp1251, kMaxListBytes);
+  list.load_from_file(path, platform::Encoding::Utf8OrCp1251, kMaxListBytes);
   list.set_comma_text(list.text());
   // An empty or blank name is no track: it would name the music folder itself.
   std::erase_if(list.lines, [](const std::string& name) {

@@ -238,7 +238,7 @@ class Audio {
     const FileBytes bytes = bytes_in(fd);
     const std::optional<TrackView> view =
         sound ? sound_holds(bytes, device_) ? std::optional(TrackView{0, bytes.size, {}}) : std::nullopt
-              : track_view(bytes);
+              : track_view(bytes, path);
     SDL_RWops* ops = view ? mix_.alloc_rw() : nullptr;
     if (ops == nullptr) {
       ::close(fd);

@@ -1,6 +1,7 @@
 #include "platform/sound_header.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -27,6 +28,22 @@ uint32_t big_endian(const unsigned char* bytes, int size) {
   uint32_t value = 0;
   for (int i = 0; i < size; ++i) value = value << 8 | bytes[i];
   return value;
+}
+
+// The bytes of `file` from `start` to `end`, read as a file of their own;
+// `file` must outlive them.
+FileBytes part_of(const FileBytes& file, int64_t start, int64_t end) {
+  return {end - start, [&file, start, end](int64_t at, unsigned char* out, size_t count) {
+            return at >= 0 && static_cast<int64_t>(count) <= end - start - at && file.read(start + at, out, count);
+          }};
+}
+
+// An IFF file up to the end of its FORM chunk, or of the file when it is cut
+// short: the tag a tool puts after the form is no chunk of it.
+FileBytes form_of(const FileBytes& file) {
+  unsigned char length[4];
+  const int64_t end = file.read(4, length, sizeof length) ? 8 + int64_t{big_endian(length, 4)} : 0;
+  return part_of(file, 0, std::min(end, file.size));
 }
 
 struct Chunk {
@@ -189,6 +206,27 @@ enum class Kind { wav, aiff, aifc, svx, other_form, voc, ogg, flac, midi, mp3, m
 // An MPEG audio frame header as the mixer tells one: a sync and a layer.
 bool mpeg_frame(const unsigned char* b) { return b[0] == 0xFF && (b[1] & 0xE6) == 0xE2; }
 
+// The length of the frame whose header the mixer tells, a layer III frame, or
+// 0 when the header gives none: a version, bit rate or rate that is reserved,
+// or a free bit rate.
+int64_t frame_length(const unsigned char* b) {
+  constexpr int kKbps[2][15] = {{0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+                                {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}};
+  constexpr int kRates[3] = {44100, 48000, 32000};  // of MPEG-1, halved by MPEG-2 and quartered by 2.5
+  const int version = b[1] >> 3 & 3;                // 0 for 2.5, 1 reserved, 2 for MPEG-2, 3 for MPEG-1
+  const int bitrate = b[2] >> 4;
+  const int rate = b[2] >> 2 & 3;
+  if (!mpeg_frame(b) || version == 1 || bitrate == 0 || bitrate == 15 || rate == 3) return 0;
+  const bool mpeg1 = version == 3;
+  const int hertz = kRates[rate] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+  return (mpeg1 ? 144 : 72) * 1000 * kKbps[mpeg1][bitrate] / hertz + (b[2] >> 1 & 1);
+}
+
+// Whether two frame headers are of one stream: the same version, layer and rate.
+bool same_stream(const unsigned char* a, const unsigned char* b) {
+  return ((a[1] ^ b[1]) & 0x1E) == 0 && ((a[2] ^ b[2]) & 0x0C) == 0;
+}
+
 // A MOD's signature, at byte 1080: its kind and count of channels.
 bool mod_signature(const unsigned char* s) {
   for (const char* fixed : {"M.K.", "M!K!", "M&K!", "N.T.", "CD81", "OKTA", "16CN", "32CN"})
@@ -244,16 +282,18 @@ struct Samples {
 // holding all its frames, every chunk whole within the file. The sound reader
 // also takes 8SVX, which is held to the same. It acts on the four chunks in
 // either form, each overriding the last, so a chunk of the other form, which
-// no tool writes, is refused. Its ID3 chunks go to `tags`.
-bool iff_holds(const FileBytes& file, Kind kind, Samples& samples, std::vector<int64_t>& tags) {
+// no tool writes, is refused. Its ID3 chunks go to `tags`. A track's sound
+// chunk may run past the end of the file, as a download cut short leaves it:
+// the music reader plays what is there.
+bool iff_holds(const FileBytes& file, Kind kind, bool track, Samples& samples, std::vector<int64_t>& tags) {
   const bool svx = kind == Kind::svx;
   int comms = 0;
   int sounds = 0;
   int64_t frame_bytes = 0;  // of all the frames, from the common chunk
   int64_t sound_bytes = 0;  // after the sound chunk's offset
   const bool walked = walk(file, 12, kIff, [&](const Chunk& chunk) {
-    if (chunk.end() > file.size || chunk.is(svx ? "COMM" : "VHDR") || chunk.is(svx ? "SSND" : "BODY"))
-      return Step::refuse;
+    const bool cut_short = chunk.end() > file.size && !(track && chunk.is(svx ? "BODY" : "SSND"));
+    if (cut_short || chunk.is(svx ? "COMM" : "VHDR") || chunk.is(svx ? "SSND" : "BODY")) return Step::refuse;
     if (chunk.is("ID3 ")) tags.push_back(chunk.at - 8);
     if (chunk.is(svx ? "VHDR" : "COMM")) {
       constexpr int64_t kAifcCommon = 22;  // the longest of the three: AIFF 18, VHDR 20
@@ -326,26 +366,77 @@ int64_t last_tag(const FileBytes& file, const TrackView& view) {
   return 0;
 }
 
+// How far into an MP3 its first frame is looked for: past the zeros, text or
+// part of a frame that a recorder or tool leaves before it.
+constexpr int64_t kMaxLeadIn = int64_t{64} << 10;
+
 // An MP3 without its tags, which the mixer's own reader of them would read:
-// from after the ID3v2 tags at the start, by the lengths their headers give,
-// to before the tags at the end, which it looks for from the end in any order.
-// The frames must start where the view does, for the mixer to tell an MP3.
+// to before the tags at the end, which it looks for from the end in any order,
+// from its first frame. That is found within kMaxLeadIn bytes and confirmed by
+// a frame of the same stream where its length says the next one starts, or by
+// reaching the end; the mixer tells an MP3 by the frame its view starts with.
 std::optional<TrackView> mp3_view(const FileBytes& file) {
   TrackView view{0, file.size, {}};
-  unsigned char b[10];
-  for (int n = 0;; ++n) {
-    if (!file.read(view.start, b, sizeof b)) return std::nullopt;
-    if (std::memcmp(b, "ID3", 3) != 0) break;
-    if (n == kMaxTags || b[3] == 0xFF || b[4] == 0xFF || (b[6] | b[7] | b[8] | b[9]) >= 0x80) return std::nullopt;
-    const bool footer = (b[5] & 0x10) != 0;
-    view.start += 10 + (b[6] << 21 | b[7] << 14 | b[8] << 7 | b[9]) + (footer ? 10 : 0);
-  }
-  if (!mpeg_frame(b)) return std::nullopt;
   for (int n = 0;; ++n) {
     const int64_t tag = last_tag(file, view);
-    if (tag == 0) return view;
+    if (tag == 0) break;
     if (tag < 0 || tag >= view.size() || n == kMaxTags) return std::nullopt;
     view.end -= tag;
+  }
+  std::vector<unsigned char> lead(static_cast<size_t>(std::min(view.end, kMaxLeadIn + 3)));
+  if (!file.read(0, lead.data(), lead.size())) return std::nullopt;
+  for (size_t at = 0; at + 4 <= lead.size(); ++at) {
+    const int64_t length = frame_length(&lead[at]);
+    if (length == 0) continue;
+    const int64_t next = static_cast<int64_t>(at) + length;
+    unsigned char b[4];
+    if (next >= view.end ||
+        (next + 4 <= view.end && file.read(next, b, sizeof b) && frame_length(b) != 0 && same_stream(&lead[at], b))) {
+      view.start = static_cast<int64_t>(at);
+      return view;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether a file's name calls it MPEG audio.
+bool named_mpeg(std::string_view name) {
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || name.find('/', dot) != std::string_view::npos) return false;
+  std::string extension(name.substr(dot + 1));
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == "mp3" || extension == "mp2" || extension == "mpga";
+}
+
+// The view of a track by its format, told from its first bytes; any other
+// file is taken for MPEG audio when `mpeg`.
+std::optional<TrackView> format_view(const FileBytes& file, bool mpeg) {
+  Samples samples;
+  TrackView whole{0, file.size, {}};
+  switch (const Kind kind = kind_of(file)) {
+    case Kind::wav:
+      if (wav_track_holds(file, whole.hidden)) return whole;
+      return std::nullopt;
+    case Kind::aiff:
+    case Kind::aifc:
+    case Kind::svx: {
+      const FileBytes form = form_of(file);
+      whole.end = form.size;
+      if (iff_holds(form, kind, true, samples, whole.hidden)) return whole;
+      return std::nullopt;
+    }
+    case Kind::ogg:
+    case Kind::flac:
+    case Kind::midi:
+    case Kind::module:
+      return whole;
+    case Kind::mp3:
+      return mp3_view(file);
+    case Kind::other:
+      if (mpeg) return mp3_view(file);
+      return std::nullopt;  // what only the module decoder would try
+    default:
+      return std::nullopt;  // any other FORM, a VOC
   }
 }
 
@@ -369,7 +460,7 @@ bool sound_holds(const FileBytes& file, const DeviceFormat& device) {
     case Kind::aiff:
     case Kind::aifc:
     case Kind::svx:
-      return iff_holds(file, kind, samples, tags) && cost_holds(samples.frames, samples.rate, device);
+      return iff_holds(form_of(file), kind, false, samples, tags) && cost_holds(samples.frames, samples.rate, device);
     default:
       return false;
   }
@@ -386,28 +477,23 @@ bool TrackView::read(const FileBytes& file, int64_t at, unsigned char* out, size
   return true;
 }
 
-std::optional<TrackView> track_view(const FileBytes& file) {
-  Samples samples;
-  TrackView whole{0, file.size, {}};
-  switch (const Kind kind = kind_of(file)) {
-    case Kind::wav:
-      if (wav_track_holds(file, whole.hidden)) return whole;
-      return std::nullopt;
-    case Kind::aiff:
-    case Kind::aifc:
-    case Kind::svx:
-      if (iff_holds(file, kind, samples, whole.hidden)) return whole;
-      return std::nullopt;
-    case Kind::ogg:
-    case Kind::flac:
-    case Kind::midi:
-    case Kind::module:
-      return whole;
-    case Kind::mp3:
-      return mp3_view(file);
-    default:
-      return std::nullopt;  // any other FORM, a VOC, and what only the module decoder would try
+std::optional<TrackView> track_view(const FileBytes& file, std::string_view name) {
+  // A tagging tool puts its ID3v2 tags before any format; they are skipped by
+  // the lengths their headers give.
+  int64_t start = 0;
+  unsigned char b[10];
+  for (int n = 0; file.read(start, b, sizeof b) && std::memcmp(b, "ID3", 3) == 0; ++n) {
+    if (n == kMaxTags || b[3] == 0xFF || b[4] == 0xFF || (b[6] | b[7] | b[8] | b[9]) >= 0x80) return std::nullopt;
+    const bool footer = (b[5] & 0x10) != 0;
+    start += 10 + (b[6] << 21 | b[7] << 14 | b[8] << 7 | b[9]) + (footer ? 10 : 0);
   }
+  if (start >= file.size) return std::nullopt;
+  std::optional<TrackView> view = format_view(part_of(file, start, file.size), start > 0 || named_mpeg(name));
+  if (!view) return std::nullopt;
+  view->start += start;
+  view->end += start;
+  for (int64_t& tag : view->hidden) tag += start;
+  return view;
 }
 
 }  // namespace platform

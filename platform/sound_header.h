@@ -53,11 +53,15 @@ struct TrackView {
   bool read(const FileBytes& file, int64_t at, unsigned char* out, size_t count) const;
 };
 
-// A format the mixer tells by its first bytes and whose header holds together
-// as its reader takes it: a WAV, AIFF, AIFF-C or 8SVX, checked as a sound is
-// but read as the music reader does; an Ogg, FLAC or MIDI file; an MP3; an XM,
-// IT, S3M or MOD by its signature. Any other file would reach the mixer's
-// module decoder, which tries every format it knows, and is refused: nothing.
-std::optional<TrackView> track_view(const FileBytes& file);
+// A format the mixer tells by its first bytes, after any ID3v2 tags, and
+// whose header holds together as its reader takes it: a WAV, AIFF, AIFF-C or
+// 8SVX, checked as a sound is but read as the music reader does; an Ogg, FLAC
+// or MIDI file; an MP3; an XM, IT, S3M or MOD by its signature. The view
+// starts at the format, and an IFF's ends with its form. What follows the
+// tags, or a file named as MPEG audio (`name`'s extension .mp3, .mp2 or
+// .mpga), is also MPEG audio when it is none of those, shown from its first
+// frame. Any other file would reach the mixer's module decoder, which tries
+// every format it knows, and is refused: nothing.
+std::optional<TrackView> track_view(const FileBytes& file, std::string_view name);
 
 }  // namespace platform

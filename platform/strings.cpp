@@ -7,6 +7,10 @@ namespace platform {
 
 void StringList::load_from_file(const std::string& path, Encoding encoding, int64_t max_bytes) {
   std::string bytes = read_file_bytes(path, max_bytes);
+  if (encoding == Encoding::Utf8OrCp1251) {
+    encoding = valid_utf8(bytes) ? Encoding::Raw : Encoding::Cp1251;
+    if (encoding == Encoding::Raw && bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  }
   lines.clear();
   split_lines(bytes, [&](std::string_view line) {
     lines.emplace_back(encoding == Encoding::Cp1251 ? cp1251_to_utf8(line) : std::string(line));

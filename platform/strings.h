@@ -8,10 +8,13 @@
 
 namespace platform {
 
-enum class Encoding { Cp1251, Raw };
+enum class Encoding { Cp1251, Raw, Utf8OrCp1251 };
 
 // A list of text lines, with name=value lookup and whole-file load and save.
 // Cp1251 files are converted to and from UTF-8; Raw keeps the bytes as they are.
+// Utf8OrCp1251 reads a file that is valid UTF-8 as it is, without a byte-order
+// mark at its start, and any other as Cp1251: a list a player may have saved
+// from an editor of either kind.
 class StringList {
  public:
   std::vector<std::string> lines;

@@ -125,6 +125,24 @@ bool fits_cp1251(std::string_view utf8) {
   return true;
 }
 
+bool valid_utf8(std::string_view bytes) {
+  for (size_t pos = 0; pos < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xF4 ? utf8_char_length(bytes[pos]) : 0;
+    if (length == 0 || length > bytes.size() - pos) return false;
+    for (size_t i = 1; i < length; ++i)
+      if ((static_cast<unsigned char>(bytes[pos + i]) & 0xC0) != 0x80) return false;
+    // The second byte rules out what the lead alone does not: overlong forms,
+    // surrogates and code points past U+10FFFF.
+    const auto second = length > 1 ? static_cast<unsigned char>(bytes[pos + 1]) : 0x80;
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second >= 0x90))
+      return false;
+    pos += length;
+  }
+  return true;
+}
+
 int32_t str_to_int(std::string_view text) {
   size_t i = 0;
   bool negative = false;

@@ -15,6 +15,10 @@ std::string cp1251_to_utf8(std::string_view bytes);
 std::string utf8_to_cp1251(std::string_view utf8);
 // True when every character of the UTF-8 text has a Windows-1251 byte.
 bool fits_cp1251(std::string_view utf8);
+// True when the bytes are well-formed UTF-8: every character whole, in its
+// shortest form, no surrogate and none past U+10FFFF. Cyrillic text in
+// Windows-1251 is not.
+bool valid_utf8(std::string_view bytes);
 
 // Strict signed 32-bit decimal: optional sign and digits, nothing else.
 int32_t str_to_int(std::string_view text);

@@ -176,13 +176,19 @@ TEST_P(TrackListTest, TheRandomTrackIsTakenFromTheListByCommaText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, TrackListTest,
-    ::testing::Values(ListRow{"BlankLinesAreNoTracks", "\r\n\r\none.wav\r\n\r\n\r\ntwo.wav\r\n\r\n", 3, "two.wav"},
-                      ListRow{"CommasSplitALine", "one.wav,two.wav, three.wav\r\n", 2, "three.wav"},
-                      ListRow{"QuotesKeepASpace", "\"night drive.wav\",x.wav", 0, "night drive.wav"},
-                      ListRow{"ASpaceSplitsWithoutQuotes", "night drive.wav", 1, "drive.wav"},
-                      ListRow{"Windows1251Names", "one.wav\r\n\xD2\xE0\xED\xE3\xEE.wav\r\n", 1, "Танго.wav"},
-                      ListRow{"CyrillicOnlyNames", "\xD2\xE0\xED\xE3\xEE,\xC2\xE0\xEB\xFC\xF1,one.wav", 4, "Вальс"},
-                      ListRow{"EmptyAndBlankNamesAreNoTracks", ",, \" \",one.wav,\"\",\"\t\",two.wav,", 1, "two.wav"}),
+    ::testing::Values(
+        ListRow{"BlankLinesAreNoTracks", "\r\n\r\none.wav\r\n\r\n\r\ntwo.wav\r\n\r\n", 3, "two.wav"},
+        ListRow{"CommasSplitALine", "one.wav,two.wav, three.wav\r\n", 2, "three.wav"},
+        ListRow{"QuotesKeepASpace", "\"night drive.wav\",x.wav", 0, "night drive.wav"},
+        ListRow{"ASpaceSplitsWithoutQuotes", "night drive.wav", 1, "drive.wav"},
+        ListRow{"Windows1251Names", "one.wav\r\n\xD2\xE0\xED\xE3\xEE.wav\r\n", 1, "Танго.wav"},
+        ListRow{"CyrillicOnlyNames", "\xD2\xE0\xED\xE3\xEE,\xC2\xE0\xEB\xFC\xF1,one.wav", 4, "Вальс"},
+        ListRow{"EmptyAndBlankNamesAreNoTracks", ",, \" \",one.wav,\"\",\"\t\",two.wav,", 1, "two.wav"},
+        // The same names as an editor saves them, in UTF-8 or Windows-1251.
+        ListRow{"Utf8List", "Танго.wav,\"Ночной вальс.wav\"\n", 1, "Ночной вальс.wav"},
+        ListRow{"Utf8ListWithAByteOrderMark", "\xEF\xBB\xBFТанго.wav,\"Ночной вальс.wav\"\n", 0, "Танго.wav"},
+        ListRow{"Windows1251List", "\xD2\xE0\xED\xE3\xEE.wav,\"\xCD\xEE\xF7\xED\xEE\xE9 \xE2\xE0\xEB\xFC\xF1.wav\"\r\n",
+                1, "Ночной вальс.wav"}),
     [](const ::testing::TestParamInfo<ListRow>& info) { return std::string(info.param.name); });
 
 TEST_F(DiscoTest, AMissingOrEmptyListOrATrackThatDoesNotPlayLeavesTheCrossAsTheWayBack) {

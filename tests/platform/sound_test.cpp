@@ -184,6 +184,8 @@ std::string svx_with_a_common_chunk() {
   return form("8SVX",
               svx_voice(11025) + comm({.rate = extended(16383 + 1, uint64_t{1} << 63)}) + iff_chunk("BODY", samples()));
 }
+// A file of which the last `bytes` never arrived.
+std::string cut_short(const std::string& file, size_t bytes) { return file.substr(0, file.size() - bytes); }
 std::string aiff_moving_the_start() {
   return aiff(comm({.frames = 100}) + iff_chunk("BODY", std::string(100000, '\0')) + ssnd(0, {}, 100));
 }
@@ -291,9 +293,36 @@ std::string lyrics3() {
   return fields + length + "LYRICS200";
 }
 
+// Lyrics3 v1: its start, up to 5,100 bytes of lyrics and its end, found by
+// looking for its start.
+std::string lyrics3_v1(size_t lyrics) { return "LYRICSBEGIN" + std::string(lyrics, 'a') + "LYRICSEND"; }
+
 // Other formats the mixer tells by their first bytes.
 std::string ogg_page() { return "OggS" + std::string(24, '\0') + "\x01vorbis" + std::string(30, '\0'); }
 std::string flac() { return "fLaC" + std::string(38, '\0'); }
+// A FLAC that decodes: its stream info, then a frame of 4096 silent samples,
+// 16-bit mono at 44100 Hz, each guarded by its checksum.
+std::string silent_flac() {
+  auto crc = [](const std::string& bytes, int bits, uint32_t polynomial) {
+    uint32_t value = 0;
+    const uint32_t top = 1u << (bits - 1);
+    for (unsigned char byte : bytes) {
+      value ^= uint32_t{byte} << (bits - 8);
+      for (int i = 0; i < 8; ++i) value = (value & top) != 0 ? (value << 1 ^ polynomial) : value << 1;
+      value &= (top << 1) - 1;
+    }
+    return value;
+  };
+  const std::string info = big_endian_bytes(4096, 2) + big_endian_bytes(4096, 2) + big_endian_bytes(0, 6) +
+                           big_endian_bytes(uint64_t{44100} << 44 | uint64_t{15} << 36 | 4096, 8) +
+                           std::string(16, '\0');  // no checksum of the samples
+  // A fixed block of 4096, 44100 Hz, mono, 16 bits, frame 0; one constant subframe of 0.
+  std::string frame = std::string("\xFF\xF8\xC9\x08\x00", 5);
+  frame += static_cast<char>(crc(frame, 8, 0x07));
+  frame += std::string(3, '\0');
+  frame += big_endian_bytes(crc(frame, 16, 0x8005), 2);
+  return "fLaC" + std::string("\x80", 1) + big_endian_bytes(info.size(), 3) + info + frame;
+}
 // A module with `signature` at `at` and zeros around it.
 std::string module(size_t at, const std::string& signature) {
   std::string out(2048, '\0');
@@ -371,6 +400,11 @@ TEST(SoundHeader, TellsWhatTheMixerMayHaveAsASoundAndAsATrack) {
            Row{"AIFF-C", aifc("sowt"), true, true},
            Row{"AIFF-C of an AIFF's common chunk",
                form("AIFC", iff_chunk("FVER", big_endian_bytes(0xA2805140, 4)) + comm() + ssnd()), false, false},
+           // A download cut short: the music reader plays what is there, the
+           // sound reader fails.
+           Row{"AIFF cut a byte short", cut_short(aiff(comm() + ssnd()), 1), false, true},
+           Row{"AIFF cut to its common chunk", aiff(comm()).substr(0, 12 + 8 + 17), false, false},
+           Row{"AIFF with an ID3v1 tag after its form", aiff(comm() + ssnd()) + id3v1(), true, true},
            Row{"AIFF 8-bit at 1000 Hz, at the cap", u8_aiff(k1000Hz, 190217), true, true},
            Row{"AIFF 8-bit at 1000 Hz, a frame over", u8_aiff(k1000Hz, 190218), false, true},
            Row{"8SVX", svx(11025), true, true},
@@ -422,19 +456,21 @@ TEST(SoundHeader, TellsWhatTheMixerMayHaveAsASoundAndAsATrack) {
                    std::string(16, '\0'),
                false, false},
            Row{"Lyrics3 without its start", silent_mp3(7200) + lyrics3().substr(11), false, false},
+           Row{"Lyrics3 v1 whose start is past the 5,120 bytes looked through",
+               silent_mp3(7200) + lyrics3_v1(5101) + id3v1(), false, false},
            Row{"a MusicMatch tag", silent_mp3(7200) + "Brava Software Inc.             1.00" + std::string(12, ' '),
                false, false},
        }) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(platform::sound_holds(platform::bytes_of(row.bytes), kDevice), row.sound);
-    EXPECT_EQ(platform::track_view(platform::bytes_of(row.bytes)).has_value(), row.track);
+    EXPECT_EQ(platform::track_view(platform::bytes_of(row.bytes), "track").has_value(), row.track);
   }
 }
 
 // What the mixer is shown of a track, or "none".
-std::string shown(const std::string& bytes) {
+std::string shown(const std::string& bytes, const std::string& name = "track") {
   const platform::FileBytes file = platform::bytes_of(bytes);
-  const std::optional<platform::TrackView> view = platform::track_view(file);
+  const std::optional<platform::TrackView> view = platform::track_view(file, name);
   if (!view) return "none";
   std::string out(static_cast<size_t>(view->size()), '\0');
   EXPECT_TRUE(view->read(file, 0, reinterpret_cast<unsigned char*>(out.data()), out.size()));
@@ -464,6 +500,8 @@ TEST(SoundHeader, ATrackIsShownWithoutItsTags) {
            Row{"APE", frames + gain_ape_tag(), frames},
            Row{"APE, Lyrics3 and ID3v1", frames + gain_ape_tag() + lyrics3() + id3v1(), frames},
            Row{"all of them", full_id3v2(3) + frames + gain_ape_tag() + lyrics3() + id3v1(), frames},
+           Row{"Lyrics3 v1 and ID3v1", frames + lyrics3_v1(100) + id3v1(), frames},
+           Row{"Lyrics3 v1 of 5,120 bytes, its largest, and ID3v1", frames + lyrics3_v1(5100) + id3v1(), frames},
            Row{"a WAV's LIST and id3 chunks", riff(fmt() + info + data() + chunk("id3 ", id3)),
                riff(fmt() + "JUNK" + info.substr(4) + data() + "JUNK" + chunk("id3 ", id3).substr(4))},
            Row{"an AIFF's ID3 chunk", aiff(comm() + iff_chunk("ID3 ", id3) + ssnd()),
@@ -471,6 +509,62 @@ TEST(SoundHeader, ATrackIsShownWithoutItsTags) {
        }) {
     SCOPED_TRACE(row.name);
     EXPECT_TRUE(shown(row.bytes) == row.shown);
+  }
+}
+
+// What tools and recorders leave before a track's own start: an MP3 is shown
+// from its first frame, found past the tags and what follows them, or where a
+// file named as MPEG audio does not start with one; any other format from
+// where it starts after the tags; an AIFF up to the end of its form.
+TEST(SoundHeader, ATrackIsShownFromWhereItsOwnFormatStarts) {
+  struct Row {
+    const char* name;
+    std::string file_name;
+    std::string bytes;
+    std::string shown;
+  };
+  const std::string frames = silent_mp3(7200);
+  const std::string after_first = frames.substr(72);
+  const std::string tag = id3v2(3, id3_frame(3, "TIT2", latin1_text("Song")));
+  const std::string tag_body = tag.substr(10);
+  const std::string zeros(1000, '\0');
+  // A frame header of 8000 Hz and one of 16000 Hz, each where the other's
+  // length says the next frame starts: neither is of a stream.
+  const std::string other_rates = frames.substr(0, 72) + std::string("\xFF\xF3\x18\xC0", 4) + std::string(32, '\0');
+  const std::string info = info_list(text("INAM", "Song"));
+  const std::string cut_aiff = aiff(comm() + ssnd());
+  for (const Row& row : {
+           Row{"1,000 zero bytes after the tag", "song.mp3", tag + zeros + frames, frames},
+           Row{"the same, by any name", "song", tag + zeros + frames, frames},
+           Row{"cut mid-frame after the tag", "song", tag + frames.substr(30), after_first},
+           Row{"a tag whose size says a byte less than it holds", "song",
+               id3v2(3, tag_body, static_cast<uint32_t>(tag_body.size() - 1)) + frames, frames},
+           Row{"a tag whose size says a byte more than it holds", "song",
+               id3v2(3, tag_body, static_cast<uint32_t>(tag_body.size() + 1)) + frames, after_first},
+           Row{"no tag, cut mid-frame", "song.mp3", frames.substr(30), after_first},
+           Row{"no tag, zero bytes first", "SONG.MP3", zeros + frames, frames},
+           Row{"no tag, a line of text first", "song.mpga", "Recorded from the radio\r\n" + frames, frames},
+           Row{"no tag, zero bytes first, as MPEG-2 audio", "song.mp2", zeros + frames, frames},
+           Row{"no tag, zero bytes first, named as a WAV", "song.wav", zeros + frames, "none"},
+           Row{"no tag, in a folder named as MPEG audio", "music.mp3/song", zeros + frames, "none"},
+           Row{"a header the next frame does not follow", "song.mp3", frames.substr(0, 4) + zeros + frames, frames},
+           Row{"headers of two rates", "song.mp3", other_rates + frames, frames},
+           Row{"one frame, reaching the end", "song.mp3", zeros + frames.substr(0, 72), frames.substr(0, 72)},
+           Row{"the first frame 65,535 bytes in", "song.mp3", std::string(65535, '\0') + frames, frames},
+           Row{"the first frame 65,536 bytes in", "song.mp3", std::string(65536, '\0') + frames, "none"},
+           Row{"a tag and no frame", "song.mp3", tag + zeros, "none"},
+           Row{"a FLAC after the tag", "song.flac", tag + flac(), flac()},
+           Row{"an Ogg after two tags", "song.ogg", tag + full_id3v2(4) + ogg_page(), ogg_page()},
+           Row{"a WAV with a LIST chunk after the tag", "song.wav", tag + riff(fmt() + info + data()),
+               riff(fmt() + "JUNK" + info.substr(4) + data())},
+           Row{"an AIFF cut a byte short", "song.aiff", cut_short(cut_aiff, 1), cut_short(cut_aiff, 1)},
+           Row{"an AIFF cut by half", "song.aiff", cut_short(cut_aiff, cut_aiff.size() / 2),
+               cut_short(cut_aiff, cut_aiff.size() / 2)},
+           Row{"an AIFF-C cut short", "song.aifc", cut_short(aifc("sowt"), 1000), cut_short(aifc("sowt"), 1000)},
+           Row{"an AIFF and an ID3v1 tag", "song.aiff", cut_aiff + id3v1(), cut_aiff},
+       }) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(shown(row.bytes, row.file_name) == row.shown);
   }
 }
 
@@ -939,7 +1033,6 @@ INSTANTIATE_TEST_SUITE_P(Aiff, BrokenHeaderDeathTest,
                              FileRow{"SoundChunkOfFourBytes", aiff(comm() + iff_chunk("SSND", std::string(4, '\0')))},
                              FileRow{"CommonLongerThanTheFile", aiff(ssnd() + comm().substr(0, 4) +
                                                                      big_endian_bytes(100000, 4) + comm().substr(8))},
-                             FileRow{"SoundLongerThanTheFile", aiff(comm() + ssnd(0, 100000000))},
                              FileRow{"SvxBodyLongerThanTheFile", svx(11025, 0x7FFFFFF0)},
                              // The sound reader takes either form's chunks.
                              FileRow{"VoiceHeaderAt1HzInAnAiff", aiff_with_a_voice_header()},
@@ -955,6 +1048,20 @@ INSTANTIATE_TEST_SUITE_P(Other, BrokenHeaderDeathTest,
                          ::testing::Values(FileRow{"GravisPatch", gravis_patch(422)},
                                            FileRow{"GravisPatchWithAModsSignature",
                                                    module(1080, "M.K.").replace(0, 422, gravis_patch(422))}),
+                         row_name);
+
+// An AIFF whose sound chunk claims more than the file holds, as a download cut
+// short leaves it: the music reader plays what is there, and the sound reader,
+// which would fail and leave the file open, never gets it.
+class CutShortDeathTest : public ::testing::TestWithParam<FileRow> {};
+
+TEST_P(CutShortDeathTest, IsTheBeepAsASoundAndPlaysAsATrack) { expect_in_a_child(GetParam().bytes, false, true); }
+
+INSTANTIATE_TEST_SUITE_P(Aiff, CutShortDeathTest,
+                         ::testing::Values(FileRow{"ByAByte", cut_short(aiff(comm() + ssnd()), 1)},
+                                           FileRow{"ByHalf", cut_short(aiff(comm() + ssnd()), 2232)},
+                                           FileRow{"AifcByAThousandBytes", cut_short(aifc("sowt"), 1000)},
+                                           FileRow{"SoundClaiming100MB", aiff(comm() + ssnd(0, 100000000))}),
                          row_name);
 
 // A WAV whose chunks past its data do not hold together for the music reader,
@@ -1105,6 +1212,7 @@ TEST_F(SdlPlayers, AnAiffWhoseHeaderHoldsTogetherPlays) {
            Row{"AIFF-C, little-endian", aifc("sowt"), false, true},
            Row{"8SVX", svx(11025), true, false},
            Row{"an ID3 chunk", aiff(comm() + iff_chunk("ID3 ", full_id3v2(4)) + ssnd()), true, true},
+           Row{"an ID3v1 tag after its form", aiff(comm() + ssnd()) + id3v1(), true, true},
        }) {
     SCOPED_TRACE(row.name);
     platform::write_file_bytes(path, row.bytes);
@@ -1129,8 +1237,46 @@ TEST_F(SdlPlayers, AnMp3WithTheTagsOfToolsPlaysAsATrack) {
            Row{"ID3v1", frames + id3v1()},
            Row{"APE of a gain tool", frames + gain_ape_tag()},
            Row{"all of them and Lyrics3", full_id3v2(3) + frames + gain_ape_tag() + lyrics3() + id3v1()},
+           Row{"Lyrics3 v1 of its largest size and ID3v1", frames + lyrics3_v1(5100) + id3v1()},
        }) {
     SCOPED_TRACE(row.name);
+    platform::write_file_bytes(path, row.bytes);
+    platform::sdl_music().open(path);
+    platform::sdl_music().play();
+    EXPECT_TRUE(platform::sdl_music().playing());
+  }
+  platform::sdl_music().stop();
+}
+
+// What recorders and tools leave before a track's own start is passed over,
+// as any player does.
+TEST_F(SdlPlayers, ATrackPlaysPastWhatComesBeforeItsOwnStart) {
+  struct Row {
+    const char* name;
+    const char* file_name;
+    std::string bytes;
+  };
+  fixture::TempDir dir;
+  const std::string frames = silent_mp3(7200);
+  const std::string tag = full_id3v2(3);
+  const std::string title = id3v2(3, id3_frame(3, "TIT2", latin1_text("Song")));
+  const std::string title_body = title.substr(10);
+  const std::string zeros(1000, '\0');
+  for (const Row& row : {
+           Row{"1,000 zero bytes between an MP3's tag and its frames", "zeros.mp3", tag + zeros + frames},
+           Row{"an MP3 cut mid-frame after its tag", "cut", tag + frames.substr(30)},
+           Row{"an MP3 tag whose size says a byte less", "less.mp3",
+               id3v2(3, title_body, static_cast<uint32_t>(title_body.size() - 1)) + frames},
+           Row{"an MP3 tag whose size says a byte more", "more.mp3",
+               id3v2(3, title_body, static_cast<uint32_t>(title_body.size() + 1)) + frames},
+           Row{"an MP3 cut mid-frame", "cut.mp3", frames.substr(30)},
+           Row{"zero bytes before an MP3", "zeros.MP3", zeros + frames},
+           Row{"a line of text before an MP3", "text.mpga", "Recorded from the radio\r\n" + frames},
+           Row{"a FLAC", "plain.flac", silent_flac()},
+           Row{"a FLAC after an ID3v2 tag", "tagged.flac", tag + silent_flac()},
+       }) {
+    SCOPED_TRACE(row.name);
+    const std::string path = dir.path() + "/" + row.file_name;
     platform::write_file_bytes(path, row.bytes);
     platform::sdl_music().open(path);
     platform::sdl_music().play();

@@ -51,6 +51,31 @@ TEST(Cp1251, CharacterOutsideTheCodePageBecomesQuestionMark) {
   EXPECT_FALSE(platform::fits_cp1251("Ω"));
 }
 
+// A list saved by an editor is read as UTF-8 only when it is well-formed;
+// Cyrillic in Windows-1251 never is.
+TEST(Utf8, OnlyWellFormedTextIsUtf8) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    bool valid;
+  };
+  for (const Row& row : {
+           Row{"ASCII", "one.wav, two.wav", true},
+           Row{"Cyrillic", "Танго.wav", true},
+           Row{"four bytes, up to U+10FFFF", "\xF0\x9F\x8E\xB5 \xF4\x8F\xBF\xBF", true},
+           Row{"Cyrillic in Windows-1251", "\xD2\xE0\xED\xE3\xEE.wav", false},
+           Row{"a continuation byte alone", "a\x80", false},
+           Row{"a character cut at the end", "\xD0", false},
+           Row{"an overlong slash", "\xC0\xAF", false},
+           Row{"an overlong slash in three bytes", "\xE0\x80\xAF", false},
+           Row{"a surrogate", "\xED\xA0\x80", false},
+           Row{"past U+10FFFF", "\xF4\x90\x80\x80", false},
+       }) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(platform::valid_utf8(row.bytes), row.valid);
+  }
+}
+
 std::vector<std::string> lines_of(std::string_view text) {
   std::vector<std::string> out;
   platform::split_lines(text, [&](std::string_view line) { out.emplace_back(line); });
