@@ -1,9 +1,10 @@
 #include "platform/sound_header.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
+
+#include "platform/strings.h"
 
 namespace platform {
 namespace {
@@ -403,8 +404,7 @@ std::optional<TrackView> mp3_view(const FileBytes& file) {
 bool named_mpeg(std::string_view name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || name.find('/', dot) != std::string_view::npos) return false;
-  std::string extension(name.substr(dot + 1));
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string extension = lower(std::string(name.substr(dot + 1)));
   return extension == "mp3" || extension == "mp2" || extension == "mpga";
 }
 

@@ -678,6 +678,13 @@ class SdlPlayers : public ::testing::Test {
     platform::sdl_sound().play(kSounds + "no-such-sound.wav");
     return mixer.playing_samples();
   }
+  // Writes the track and plays it.
+  void expect_track_plays(const std::string& path, const std::string& bytes) {
+    platform::write_file_bytes(path, bytes);
+    platform::sdl_music().open(path);
+    platform::sdl_music().play();
+    EXPECT_TRUE(platform::sdl_music().playing());
+  }
   // Plays the file as a sound, then opens and plays it as a track.
   void expect_plays(const std::string& path, bool as_sound, bool as_track) {
     const std::string beep_samples = beep();
@@ -1240,10 +1247,7 @@ TEST_F(SdlPlayers, AnMp3WithTheTagsOfToolsPlaysAsATrack) {
            Row{"Lyrics3 v1 of its largest size and ID3v1", frames + lyrics3_v1(5100) + id3v1()},
        }) {
     SCOPED_TRACE(row.name);
-    platform::write_file_bytes(path, row.bytes);
-    platform::sdl_music().open(path);
-    platform::sdl_music().play();
-    EXPECT_TRUE(platform::sdl_music().playing());
+    expect_track_plays(path, row.bytes);
   }
   platform::sdl_music().stop();
 }
@@ -1276,11 +1280,7 @@ TEST_F(SdlPlayers, ATrackPlaysPastWhatComesBeforeItsOwnStart) {
            Row{"a FLAC after an ID3v2 tag", "tagged.flac", tag + silent_flac()},
        }) {
     SCOPED_TRACE(row.name);
-    const std::string path = dir.path() + "/" + row.file_name;
-    platform::write_file_bytes(path, row.bytes);
-    platform::sdl_music().open(path);
-    platform::sdl_music().play();
-    EXPECT_TRUE(platform::sdl_music().playing());
+    expect_track_plays(dir.path() + "/" + row.file_name, row.bytes);
   }
   platform::sdl_music().stop();
 }
