@@ -326,6 +326,57 @@ bool iff_holds(const FileBytes& file, Kind kind, bool track, Samples& samples, s
   return walked && comms == 1 && sounds == 1 && sound_bytes >= std::max<int64_t>(frame_bytes, 1);
 }
 
+// A FLAC frame header's checksum: CRC-8 of polynomial x^8 + x^2 + x + 1.
+unsigned char crc8(const unsigned char* bytes, size_t count) {
+  unsigned crc = 0;
+  for (size_t i = 0; i < count; ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80) != 0 ? (crc << 1 ^ 0x07) & 0xFF : crc << 1 & 0xFF;
+  }
+  return static_cast<unsigned char>(crc);
+}
+
+// The mixer takes a FLAC's channels from its stream info and reads that many
+// from every frame the decoder gives it: a frame of fewer is read through a
+// null pointer. A bit flipped in the stream info, which no checksum guards,
+// is enough. So the first frame after the metadata, whose header its checksum
+// guards, must have as many; a file that ends before it plays nothing.
+bool flac_holds(const FileBytes& file) {
+  int64_t at = 4;
+  uint32_t channels = 0;
+  for (int n = 0;; ++n) {
+    unsigned char block[4];
+    if (n == kMaxChunks || !file.read(at, block, sizeof block)) return false;
+    const int64_t length = big_endian(block + 1, 3);
+    unsigned char info[13];
+    if ((block[0] & 0x7F) == 0) {  // the stream info
+      if (length < 34 || !file.read(at + 4, info, sizeof info)) return false;
+      channels = (info[12] >> 1 & 7) + 1u;
+    }
+    at += 4 + length;
+    if ((block[0] & 0x80) != 0) break;  // the last block
+  }
+  unsigned char h[16] = {};
+  const size_t available = static_cast<size_t>(std::clamp<int64_t>(file.size - at, 0, sizeof h));
+  if (available == 0) return true;
+  if (!file.read(at, h, available) || h[0] != 0xFF || (h[1] & 0xFE) != 0xF8) return false;
+  // After the fixed four bytes: the frame's number in UTF-8's way of one to
+  // seven bytes, then a block size and a rate where their codes say so.
+  size_t end = 4 + 1;
+  for (unsigned char lead = h[4]; (lead & 0xC0) == 0xC0; lead = static_cast<unsigned char>(lead << 1)) ++end;
+  const int size_code = h[2] >> 4;
+  const int rate_code = h[2] & 0xF;
+  end += (size_code == 6   ? 1
+          : size_code == 7 ? 2
+                           : 0) +
+         (rate_code == 12                      ? 1
+          : rate_code == 13 || rate_code == 14 ? 2
+                                               : 0);
+  const int assignment = h[3] >> 4;  // a channel count less one, or one of three ways of stereo
+  if (end >= available || crc8(h, end) != h[end] || assignment > 10) return false;
+  return (assignment < 8 ? assignment + 1u : 2u) >= channels;
+}
+
 constexpr int kMaxTags = 16;  // real files have two or three at either end
 
 // The length of the tag that ends the view, as the mixer's tag reader finds
@@ -425,8 +476,10 @@ std::optional<TrackView> format_view(const FileBytes& file, bool mpeg) {
       if (iff_holds(form, kind, true, samples, whole.hidden)) return whole;
       return std::nullopt;
     }
-    case Kind::ogg:
     case Kind::flac:
+      if (flac_holds(file)) return whole;
+      return std::nullopt;
+    case Kind::ogg:
     case Kind::midi:
     case Kind::module:
       return whole;

@@ -299,10 +299,10 @@ std::string lyrics3_v1(size_t lyrics) { return "LYRICSBEGIN" + std::string(lyric
 
 // Other formats the mixer tells by their first bytes.
 std::string ogg_page() { return "OggS" + std::string(24, '\0') + "\x01vorbis" + std::string(30, '\0'); }
-std::string flac() { return "fLaC" + std::string(38, '\0'); }
 // A FLAC that decodes: its stream info, then a frame of 4096 silent samples,
-// 16-bit mono at 44100 Hz, each guarded by its checksum.
-std::string silent_flac() {
+// 16-bit mono at 44100 Hz, guarded by its checksums. The stream info may claim
+// more channels than the frame has.
+std::string silent_flac(uint64_t info_channels = 1) {
   auto crc = [](const std::string& bytes, int bits, uint32_t polynomial) {
     uint32_t value = 0;
     const uint32_t top = 1u << (bits - 1);
@@ -313,9 +313,10 @@ std::string silent_flac() {
     }
     return value;
   };
-  const std::string info = big_endian_bytes(4096, 2) + big_endian_bytes(4096, 2) + big_endian_bytes(0, 6) +
-                           big_endian_bytes(uint64_t{44100} << 44 | uint64_t{15} << 36 | 4096, 8) +
-                           std::string(16, '\0');  // no checksum of the samples
+  const std::string info =
+      big_endian_bytes(4096, 2) + big_endian_bytes(4096, 2) + big_endian_bytes(0, 6) +
+      big_endian_bytes(uint64_t{44100} << 44 | (info_channels - 1) << 41 | uint64_t{15} << 36 | 4096, 8) +
+      std::string(16, '\0');  // no checksum of the samples
   // A fixed block of 4096, 44100 Hz, mono, 16 bits, frame 0; one constant subframe of 0.
   std::string frame = std::string("\xFF\xF8\xC9\x08\x00", 5);
   frame += static_cast<char>(crc(frame, 8, 0x07));
@@ -424,7 +425,13 @@ TEST(SoundHeader, TellsWhatTheMixerMayHaveAsASoundAndAsATrack) {
            Row{"MIDI", held_note_midi(), false, true},
            Row{"MP3", silent_mp3(7200), false, true},
            Row{"Ogg", ogg_page(), false, true},
-           Row{"FLAC", flac(), false, true},
+           Row{"FLAC", silent_flac(), false, true},
+           // The mixer reads as many channels from a frame as the stream info claims.
+           Row{"FLAC whose stream info claims stereo over mono frames", silent_flac(2), false, false},
+           // A stereo frame whose header was a mono frame's.
+           Row{"FLAC whose first frame header fails its checksum",
+               silent_flac(2).replace(silent_flac().size() - 8, 1, "\x18"), false, false},
+           Row{"FLAC of its metadata alone", silent_flac().substr(0, 42), false, true},
            Row{"XM", module(0, "Extended Module: "), false, true},
            Row{"IT", module(0, "IMPM"), false, true},
            Row{"S3M", module(44, "SCRM"), false, true},
@@ -553,7 +560,7 @@ TEST(SoundHeader, ATrackIsShownFromWhereItsOwnFormatStarts) {
            Row{"the first frame 65,535 bytes in", "song.mp3", std::string(65535, '\0') + frames, frames},
            Row{"the first frame 65,536 bytes in", "song.mp3", std::string(65536, '\0') + frames, "none"},
            Row{"a tag and no frame", "song.mp3", tag + zeros, "none"},
-           Row{"a FLAC after the tag", "song.flac", tag + flac(), flac()},
+           Row{"a FLAC after the tag", "song.flac", tag + silent_flac(), silent_flac()},
            Row{"an Ogg after two tags", "song.ogg", tag + full_id3v2(4) + ogg_page(), ogg_page()},
            Row{"a WAV with a LIST chunk after the tag", "song.wav", tag + riff(fmt() + info + data()),
                riff(fmt() + "JUNK" + info.substr(4) + data())},
@@ -1052,7 +1059,8 @@ INSTANTIATE_TEST_SUITE_P(Aiff, BrokenHeaderDeathTest,
 // The module decoder tries every format it knows on a file the mixer does
 // not, a Gravis patch before a MOD.
 INSTANTIATE_TEST_SUITE_P(Other, BrokenHeaderDeathTest,
-                         ::testing::Values(FileRow{"GravisPatch", gravis_patch(422)},
+                         ::testing::Values(FileRow{"FlacOfStereoInfoOverMonoFrames", silent_flac(2)},
+                                           FileRow{"GravisPatch", gravis_patch(422)},
                                            FileRow{"GravisPatchWithAModsSignature",
                                                    module(1080, "M.K.").replace(0, 422, gravis_patch(422))}),
                          row_name);
