@@ -336,25 +336,50 @@ unsigned char crc8(const unsigned char* bytes, size_t count) {
   return static_cast<unsigned char>(crc);
 }
 
+// Where `marker` first stands in `file` from `from` on, or -1: read a
+// megabyte at a time, each read taking in the last one's final bytes.
+int64_t find_marker(const FileBytes& file, int64_t from, std::string_view marker) {
+  constexpr int64_t kBlock = int64_t{1} << 20;
+  const int64_t length = static_cast<int64_t>(marker.size());
+  std::string block;
+  for (int64_t at = std::max<int64_t>(from, 0); at + length <= file.size; at += kBlock - length + 1) {
+    block.resize(static_cast<size_t>(std::min(kBlock, file.size - at)));
+    if (!file.read(at, reinterpret_cast<unsigned char*>(block.data()), block.size())) return -1;
+    const size_t found = block.find(marker);
+    if (found != std::string::npos) return at + static_cast<int64_t>(found);
+  }
+  return -1;
+}
+
+// The channels of the FLAC stream info whose block header is at `at`, or 0
+// when no stream info of its full length is there.
+uint32_t stream_info_channels(const FileBytes& file, int64_t at) {
+  unsigned char info[4 + 13];
+  if (!file.read(at, info, sizeof info) || (info[0] & 0x7F) != 0 || big_endian(info + 1, 3) < 34) return 0;
+  return (info[16] >> 1 & 7) + 1u;
+}
+
 // The mixer takes a FLAC's channels from its stream info and reads that many
 // from every frame the decoder gives it: a frame of fewer is read through a
 // null pointer. A bit flipped in the stream info, which no checksum guards,
 // is enough. So the first frame after the metadata, whose header its checksum
-// guards, must have as many; a file that ends before it plays nothing.
+// guards, must have as many; a file that ends before it plays nothing. Two
+// FLACs joined end to end are one file to the decoder, which passes over the
+// second's marker and metadata to its frames: that second stream, or any
+// later one, must have as many channels too.
 bool flac_holds(const FileBytes& file) {
   int64_t at = 4;
   uint32_t channels = 0;
   for (int n = 0;; ++n) {
     unsigned char block[4];
     if (n == kMaxChunks || !file.read(at, block, sizeof block)) return false;
-    const int64_t length = big_endian(block + 1, 3);
-    unsigned char info[13];
-    if ((block[0] & 0x7F) == 0) {  // the stream info
-      if (length < 34 || !file.read(at + 4, info, sizeof info)) return false;
-      channels = (info[12] >> 1 & 7) + 1u;
-    }
-    at += 4 + length;
+    if ((block[0] & 0x7F) == 0 && (channels = stream_info_channels(file, at)) == 0) return false;
+    at += 4 + int64_t{big_endian(block + 1, 3)};
     if ((block[0] & 0x80) != 0) break;  // the last block
+  }
+  for (int64_t later = find_marker(file, at, "fLaC"); later >= 0; later = find_marker(file, later + 4, "fLaC")) {
+    const uint32_t later_channels = stream_info_channels(file, later + 4);
+    if (later_channels != 0 && later_channels < channels) return false;
   }
   unsigned char h[16] = {};
   const size_t available = static_cast<size_t>(std::clamp<int64_t>(file.size - at, 0, sizeof h));

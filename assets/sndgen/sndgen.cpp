@@ -253,7 +253,8 @@ int main(int argc, char** argv) {
     }
   }
   // The track list as the disco reads it: one name a line (plain ASCII, so
-  // the same bytes in Windows-1251).
+  // the same bytes in Windows-1251). The player adds their own tracks to it,
+  // so it is written only where there is none, and survives every rebuild.
   std::filesystem::create_directories(dir / "music");
   std::string list;
   for (const Track& track : kTracks) {
@@ -265,7 +266,9 @@ int main(int argc, char** argv) {
     }
     list += std::string(track.file) + "\r\n";
   }
-  std::ofstream file(dir / "music" / "clublist.txt", std::ios::binary);
+  const std::filesystem::path list_path = dir / "music" / "clublist.txt";
+  if (std::filesystem::exists(std::filesystem::symlink_status(list_path))) return 0;
+  std::ofstream file(list_path, std::ios::binary);
   file << list;
   return file ? 0 : 1;
 }

@@ -188,7 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListRow{"Utf8List", "Танго.wav,\"Ночной вальс.wav\"\n", 1, "Ночной вальс.wav"},
         ListRow{"Utf8ListWithAByteOrderMark", "\xEF\xBB\xBFТанго.wav,\"Ночной вальс.wav\"\n", 0, "Танго.wav"},
         ListRow{"Windows1251List", "\xD2\xE0\xED\xE3\xEE.wav,\"\xCD\xEE\xF7\xED\xEE\xE9 \xE2\xE0\xEB\xFC\xF1.wav\"\r\n",
-                1, "Ночной вальс.wav"}),
+                1, "Ночной вальс.wav"},
+        // Names whose Windows-1251 bytes fail as UTF-8 only by what follows a lead byte.
+        ListRow{"Windows1251Waltz", "\xC2\xE0\xEB\xFC\xF1.wav\r\n", 0, "Вальс.wav"},
+        ListRow{"Windows1251We", "\xCC\xFB.mp3\r\n", 0, "Мы.mp3"}),
     [](const ::testing::TestParamInfo<ListRow>& info) { return std::string(info.param.name); });
 
 TEST_F(DiscoTest, AMissingOrEmptyListOrATrackThatDoesNotPlayLeavesTheCrossAsTheWayBack) {

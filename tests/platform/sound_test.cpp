@@ -17,6 +17,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/error.h"
@@ -206,6 +207,25 @@ std::string silent_mp3(size_t size) {
   while (out.size() + frame.size() <= size) out += frame;
   return out;
 }
+// Silent MP3 frames as encoders write them, each its header and zeros: ten
+// at 320 kbit/s, the most, of 44100 Hz mono; and MPEG-2 mono at 22050 Hz of
+// varying bit rate, whose first frame, at 64 kbit/s, holds the Xing header
+// that gives the count of frames and bytes, then frames of 32 and 48 kbit/s.
+std::string frame_of(const std::string& header, size_t length) { return header + std::string(length - 4, '\0'); }
+std::string mp3_at_320_kbps() {
+  std::string out;
+  for (int i = 0; i < 10; ++i) out += frame_of("\xFF\xFB\xE0\xC0", 1044);
+  return out;
+}
+std::string mpeg2_vbr_mp3() {
+  std::string frames;
+  for (int i = 0; i < 10; ++i)
+    frames += i % 2 == 0 ? frame_of("\xFF\xF3\x40\xC0", 104) : frame_of("\xFF\xF3\x60\xC0", 156);
+  std::string xing = "\xFF\xF3\x80\xC0" + std::string(9, '\0') + "Xing" + big_endian_bytes(0xF, 4) +
+                     big_endian_bytes(11, 4) + big_endian_bytes(208 + frames.size(), 4) + std::string(100, '\0') +
+                     big_endian_bytes(100, 4);
+  return xing + std::string(208 - xing.size(), '\0') + frames;
+}
 // A VOC of a short sound and then as many long silences as 4 MB holds: the
 // sound reader's count of their bytes overflows.
 std::string voc_of_silences() {
@@ -299,10 +319,20 @@ std::string lyrics3_v1(size_t lyrics) { return "LYRICSBEGIN" + std::string(lyric
 
 // Other formats the mixer tells by their first bytes.
 std::string ogg_page() { return "OggS" + std::string(24, '\0') + "\x01vorbis" + std::string(30, '\0'); }
-// A FLAC that decodes: its stream info, then a frame of 4096 silent samples,
-// 16-bit mono at 44100 Hz, guarded by its checksums. The stream info may claim
-// more channels than the frame has.
-std::string silent_flac(uint64_t info_channels = 1) {
+// A FLAC that decodes: its stream info, then a frame of silent 16-bit
+// samples guarded by its checksums. The frame's channels are coded as its
+// header codes them: the count less one, or 8, 9 and 10 for stereo as left and
+// side, side and right, mid and side, whose side channel takes a bit more. Its
+// rate and block size take bytes of their own after the frame's number where
+// no code of the header's own gives them. The stream info may claim other
+// channels than the frame has.
+struct FlacStream {
+  uint64_t info_channels = 1;
+  uint32_t coded_channels = 0;  // mono
+  uint32_t rate = 44100;
+  uint32_t block = 4096;
+};
+std::string silent_flac(const FlacStream& s = {}) {
   auto crc = [](const std::string& bytes, int bits, uint32_t polynomial) {
     uint32_t value = 0;
     const uint32_t top = 1u << (bits - 1);
@@ -314,16 +344,28 @@ std::string silent_flac(uint64_t info_channels = 1) {
     return value;
   };
   const std::string info =
-      big_endian_bytes(4096, 2) + big_endian_bytes(4096, 2) + big_endian_bytes(0, 6) +
-      big_endian_bytes(uint64_t{44100} << 44 | (info_channels - 1) << 41 | uint64_t{15} << 36 | 4096, 8) +
+      big_endian_bytes(s.block, 2) + big_endian_bytes(s.block, 2) + big_endian_bytes(0, 6) +
+      big_endian_bytes(uint64_t{s.rate} << 44 | (s.info_channels - 1) << 41 | uint64_t{15} << 36 | s.block, 8) +
       std::string(16, '\0');  // no checksum of the samples
-  // A fixed block of 4096, 44100 Hz, mono, 16 bits, frame 0; one constant subframe of 0.
-  std::string frame = std::string("\xFF\xF8\xC9\x08\x00", 5);
+  // Block sizes: 4096 is code 12, 4608 code 5, any other 16 bits after the
+  // number. Rates: 44100 Hz is code 9, whole kilohertz code 12 and a byte,
+  // tens of hertz code 14 and two.
+  const uint32_t block_code = s.block == 4096 ? 12 : s.block == 4608 ? 5 : 7;
+  const uint32_t rate_code = s.rate == 44100 ? 9 : s.rate % 1000 == 0 ? 12 : 14;
+  std::string frame = "\xFF\xF8" + big_endian_bytes(block_code << 4 | rate_code, 1) +
+                      big_endian_bytes(s.coded_channels << 4 | 0x08, 1) + std::string(1, '\0');  // frame 0
+  if (block_code == 7) frame += big_endian_bytes(s.block - 1, 2);
+  if (rate_code == 12) frame += big_endian_bytes(s.rate / 1000, 1);
+  if (rate_code == 14) frame += big_endian_bytes(s.rate / 10, 2);
   frame += static_cast<char>(crc(frame, 8, 0x07));
-  frame += std::string(3, '\0');
+  // A constant subframe of 0 for each channel: a byte of its kind and a sample.
+  const uint32_t channels = s.coded_channels < 8 ? s.coded_channels + 1 : 2;
+  const uint32_t bits = channels * (8 + 16) + (s.coded_channels < 8 ? 0 : 1);
+  frame += std::string((bits + 7) / 8, '\0');
   frame += big_endian_bytes(crc(frame, 16, 0x8005), 2);
   return "fLaC" + std::string("\x80", 1) + big_endian_bytes(info.size(), 3) + info + frame;
 }
+const FlacStream kStereoFlac{.info_channels = 2, .coded_channels = 1};
 // A module with `signature` at `at` and zeros around it.
 std::string module(size_t at, const std::string& signature) {
   std::string out(2048, '\0');
@@ -427,11 +469,32 @@ TEST(SoundHeader, TellsWhatTheMixerMayHaveAsASoundAndAsATrack) {
            Row{"Ogg", ogg_page(), false, true},
            Row{"FLAC", silent_flac(), false, true},
            // The mixer reads as many channels from a frame as the stream info claims.
-           Row{"FLAC whose stream info claims stereo over mono frames", silent_flac(2), false, false},
+           Row{"FLAC whose stream info claims stereo over mono frames", silent_flac({.info_channels = 2}), false,
+               false},
            // A stereo frame whose header was a mono frame's.
            Row{"FLAC whose first frame header fails its checksum",
-               silent_flac(2).replace(silent_flac().size() - 8, 1, "\x18"), false, false},
+               silent_flac({.info_channels = 2}).replace(silent_flac().size() - 8, 1, "\x18"), false, false},
            Row{"FLAC of its metadata alone", silent_flac().substr(0, 42), false, true},
+           // Stereo as tools code most music: one channel and the side between the two.
+           Row{"stereo FLAC", silent_flac(kStereoFlac), false, true},
+           Row{"stereo FLAC coded left/side", silent_flac({.info_channels = 2, .coded_channels = 8}), false, true},
+           Row{"stereo FLAC coded right/side", silent_flac({.info_channels = 2, .coded_channels = 9}), false, true},
+           Row{"stereo FLAC coded mid/side", silent_flac({.info_channels = 2, .coded_channels = 10}), false, true},
+           Row{"FLAC at 12,000 Hz", silent_flac({.rate = 12000}), false, true},
+           Row{"FLAC at 37,800 Hz", silent_flac({.rate = 37800}), false, true},
+           Row{"FLAC of blocks of 1,000", silent_flac({.block = 1000}), false, true},
+           // Two FLACs joined end to end: the decoder goes on into the second's
+           // frames, which the mixer reads with the first's channels.
+           Row{"two stereo FLACs joined", silent_flac(kStereoFlac) + silent_flac(kStereoFlac), false, true},
+           Row{"a mono FLAC and a stereo one joined", silent_flac() + silent_flac(kStereoFlac), false, true},
+           Row{"a stereo FLAC and a mono one joined", silent_flac(kStereoFlac) + silent_flac({.block = 4608}), false,
+               false},
+           Row{"the same after an ID3v2 tag", full_id3v2(3) + silent_flac(kStereoFlac) + silent_flac({.block = 4608}),
+               false, false},
+           Row{"the same, the mono one tagged", silent_flac(kStereoFlac) + full_id3v2(3) + silent_flac({.block = 4608}),
+               false, false},
+           Row{"two stereo FLACs and a mono one joined",
+               silent_flac(kStereoFlac) + silent_flac(kStereoFlac) + silent_flac(), false, false},
            Row{"XM", module(0, "Extended Module: "), false, true},
            Row{"IT", module(0, "IMPM"), false, true},
            Row{"S3M", module(44, "SCRM"), false, true},
@@ -463,6 +526,10 @@ TEST(SoundHeader, TellsWhatTheMixerMayHaveAsASoundAndAsATrack) {
                    std::string(16, '\0'),
                false, false},
            Row{"Lyrics3 without its start", silent_mp3(7200) + lyrics3().substr(11), false, false},
+           Row{"Lyrics3 v2 whose length starts with a letter",
+               silent_mp3(7200) + lyrics3().replace(lyrics3().size() - 15, 1, "x"), false, false},
+           Row{"Lyrics3 v2 whose length starts with a space",
+               silent_mp3(7200) + lyrics3().replace(lyrics3().size() - 15, 1, " "), false, false},
            Row{"Lyrics3 v1 whose start is past the 5,120 bytes looked through",
                silent_mp3(7200) + lyrics3_v1(5101) + id3v1(), false, false},
            Row{"a MusicMatch tag", silent_mp3(7200) + "Brava Software Inc.             1.00" + std::string(12, ' '),
@@ -471,6 +538,22 @@ TEST(SoundHeader, TellsWhatTheMixerMayHaveAsASoundAndAsATrack) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(platform::sound_holds(platform::bytes_of(row.bytes), kDevice), row.sound);
     EXPECT_EQ(platform::track_view(platform::bytes_of(row.bytes), "track").has_value(), row.track);
+  }
+}
+
+// The decoder finds a second FLAC's frames wherever it starts, so the look
+// finds its marker wherever it stands: near the first stream, and at every
+// byte around a megabyte past it.
+TEST(SoundHeader, AJoinedFlacOfFewerChannelsIsRefusedWhereverItStarts) {
+  const std::string stereo = silent_flac(kStereoFlac);
+  const std::string mono = silent_flac();
+  for (size_t gap = 0; gap < 64; ++gap) {
+    for (size_t megabytes : {0, 1}) {
+      const std::string between((megabytes << 20) + gap - (megabytes > 0 ? 32 : 0), '\0');
+      SCOPED_TRACE(std::to_string(between.size()) + " bytes between");
+      EXPECT_FALSE(platform::track_view(platform::bytes_of(stereo + between + mono), "joined.flac"));
+      EXPECT_TRUE(platform::track_view(platform::bytes_of(stereo + between + stereo), "joined.flac"));
+    }
   }
 }
 
@@ -540,6 +623,8 @@ TEST(SoundHeader, ATrackIsShownFromWhereItsOwnFormatStarts) {
   const std::string other_rates = frames.substr(0, 72) + std::string("\xFF\xF3\x18\xC0", 4) + std::string(32, '\0');
   const std::string info = info_list(text("INAM", "Song"));
   const std::string cut_aiff = aiff(comm() + ssnd());
+  const std::string cover_tag =
+      id3v2(3, id3_frame(3, "APIC", std::string("\0image/jpeg\0\x03\0", 14) + std::string(2200000, '\xAB')));
   for (const Row& row : {
            Row{"1,000 zero bytes after the tag", "song.mp3", tag + zeros + frames, frames},
            Row{"the same, by any name", "song", tag + zeros + frames, frames},
@@ -560,6 +645,12 @@ TEST(SoundHeader, ATrackIsShownFromWhereItsOwnFormatStarts) {
            Row{"the first frame 65,535 bytes in", "song.mp3", std::string(65535, '\0') + frames, frames},
            Row{"the first frame 65,536 bytes in", "song.mp3", std::string(65536, '\0') + frames, "none"},
            Row{"a tag and no frame", "song.mp3", tag + zeros, "none"},
+           Row{"no tag, cut mid-frame, a dot in its name", "01. Танго.mp3", frames.substr(30), after_first},
+           Row{"no tag, cut mid-frame, a dot in its folder's name", "old.music/song.mp3", frames.substr(30),
+               after_first},
+           Row{"an MP3 at 320 kbit/s after the tag", "song.mp3", tag + mp3_at_320_kbps(), mp3_at_320_kbps()},
+           Row{"an MPEG-2 MP3 of varying bit rate after the tag", "song.mp3", tag + mpeg2_vbr_mp3(), mpeg2_vbr_mp3()},
+           Row{"an MP3 after a tag of a 2 MB cover", "song.mp3", cover_tag + frames, frames},
            Row{"a FLAC after the tag", "song.flac", tag + silent_flac(), silent_flac()},
            Row{"an Ogg after two tags", "song.ogg", tag + full_id3v2(4) + ogg_page(), ogg_page()},
            Row{"a WAV with a LIST chunk after the tag", "song.wav", tag + riff(fmt() + info + data()),
@@ -658,9 +749,14 @@ class Mixer {
 };
 
 // In a test's child: players of its own on SDL's dummy driver, the device
-// opened and held still, and `mixer` attached to it.
-platform::SdlPlayers players_in_a_child(Mixer& mixer) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+// opened and held still, and `mixer` attached to it. Or on its disk driver,
+// writing to nowhere with no wait between buffers, so that a track let go
+// plays to its end at once.
+enum class Driver { dummy, at_once };
+platform::SdlPlayers players_in_a_child(Mixer& mixer, Driver driver = Driver::dummy) {
+  setenv("SDL_AUDIODRIVER", driver == Driver::dummy ? "dummy" : "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
   platform::SdlPlayers players = platform::sdl_players({});
   players.sound->play(kSounds + "mes.wav");  // opens the device
   if (!mixer.attach()) fixture::end_child(2);
@@ -691,6 +787,20 @@ class SdlPlayers : public ::testing::Test {
     platform::sdl_music().open(path);
     platform::sdl_music().play();
     EXPECT_TRUE(platform::sdl_music().playing());
+  }
+  // Writes each track under its name in a folder of its own and plays it.
+  struct NamedTrack {
+    const char* name;
+    const char* file_name;
+    std::string bytes;
+  };
+  void expect_tracks_play(const std::vector<NamedTrack>& tracks) {
+    fixture::TempDir dir;
+    for (const NamedTrack& track : tracks) {
+      SCOPED_TRACE(track.name);
+      expect_track_plays(dir.path() + "/" + track.file_name, track.bytes);
+    }
+    platform::sdl_music().stop();
   }
   // Plays the file as a sound, then opens and plays it as a track.
   void expect_plays(const std::string& path, bool as_sound, bool as_track) {
@@ -965,8 +1075,8 @@ int open_files() {
 
 // Plays the bytes as a sound and as a track in a child, so that a crash of
 // the mixer fails the test. The sound is the beep and leaves no file open, or
-// plays its own samples; the track plays, or opens to nothing, as a file the
-// mixer cannot read does.
+// plays its own samples; the track plays, to its end, or opens to nothing, as
+// a file the mixer cannot read does.
 void expect_in_a_child(const std::string& bytes, bool sound_plays, bool track_plays) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   fixture::TempDir dir;
@@ -975,7 +1085,7 @@ void expect_in_a_child(const std::string& bytes, bool sound_plays, bool track_pl
   EXPECT_EXIT(
       {
         Mixer mixer;
-        platform::SdlPlayers players = players_in_a_child(mixer);
+        platform::SdlPlayers players = players_in_a_child(mixer, Driver::at_once);
         const int files = open_files();
         players.sound->play(path);
         const std::string samples = mixer.playing_samples();
@@ -986,6 +1096,8 @@ void expect_in_a_child(const std::string& bytes, bool sound_plays, bool track_pl
         players.music->open(path);
         players.music->play();
         const bool music = players.music->playing();
+        mixer.hold(false);
+        while (players.music->playing()) std::this_thread::yield();
         std::fputs(music ? "track: plays\n" : "track: no music\n", stderr);
         fixture::end_child((sound_plays ? plays : beeps) && music == track_plays ? 0 : 1);
       },
@@ -1059,7 +1171,11 @@ INSTANTIATE_TEST_SUITE_P(Aiff, BrokenHeaderDeathTest,
 // The module decoder tries every format it knows on a file the mixer does
 // not, a Gravis patch before a MOD.
 INSTANTIATE_TEST_SUITE_P(Other, BrokenHeaderDeathTest,
-                         ::testing::Values(FileRow{"FlacOfStereoInfoOverMonoFrames", silent_flac(2)},
+                         ::testing::Values(FileRow{"FlacOfStereoInfoOverMonoFrames", silent_flac({.info_channels = 2})},
+                                           // The mono frames' blocks, longer than the stereo ones, are
+                                           // new buffers, of one channel.
+                                           FileRow{"StereoFlacJoinedToAMonoOne",
+                                                   silent_flac(kStereoFlac) + silent_flac({.block = 4608})},
                                            FileRow{"GravisPatch", gravis_patch(422)},
                                            FileRow{"GravisPatchWithAModsSignature",
                                                    module(1080, "M.K.").replace(0, 422, gravis_patch(422))}),
@@ -1263,34 +1379,39 @@ TEST_F(SdlPlayers, AnMp3WithTheTagsOfToolsPlaysAsATrack) {
 // What recorders and tools leave before a track's own start is passed over,
 // as any player does.
 TEST_F(SdlPlayers, ATrackPlaysPastWhatComesBeforeItsOwnStart) {
-  struct Row {
-    const char* name;
-    const char* file_name;
-    std::string bytes;
-  };
-  fixture::TempDir dir;
   const std::string frames = silent_mp3(7200);
   const std::string tag = full_id3v2(3);
   const std::string title = id3v2(3, id3_frame(3, "TIT2", latin1_text("Song")));
   const std::string title_body = title.substr(10);
   const std::string zeros(1000, '\0');
-  for (const Row& row : {
-           Row{"1,000 zero bytes between an MP3's tag and its frames", "zeros.mp3", tag + zeros + frames},
-           Row{"an MP3 cut mid-frame after its tag", "cut", tag + frames.substr(30)},
-           Row{"an MP3 tag whose size says a byte less", "less.mp3",
-               id3v2(3, title_body, static_cast<uint32_t>(title_body.size() - 1)) + frames},
-           Row{"an MP3 tag whose size says a byte more", "more.mp3",
-               id3v2(3, title_body, static_cast<uint32_t>(title_body.size() + 1)) + frames},
-           Row{"an MP3 cut mid-frame", "cut.mp3", frames.substr(30)},
-           Row{"zero bytes before an MP3", "zeros.MP3", zeros + frames},
-           Row{"a line of text before an MP3", "text.mpga", "Recorded from the radio\r\n" + frames},
-           Row{"a FLAC", "plain.flac", silent_flac()},
-           Row{"a FLAC after an ID3v2 tag", "tagged.flac", tag + silent_flac()},
-       }) {
-    SCOPED_TRACE(row.name);
-    expect_track_plays(dir.path() + "/" + row.file_name, row.bytes);
-  }
-  platform::sdl_music().stop();
+  expect_tracks_play({
+      {"1,000 zero bytes between an MP3's tag and its frames", "zeros.mp3", tag + zeros + frames},
+      {"an MP3 cut mid-frame after its tag", "cut", tag + frames.substr(30)},
+      {"an MP3 tag whose size says a byte less", "less.mp3",
+       id3v2(3, title_body, static_cast<uint32_t>(title_body.size() - 1)) + frames},
+      {"an MP3 tag whose size says a byte more", "more.mp3",
+       id3v2(3, title_body, static_cast<uint32_t>(title_body.size() + 1)) + frames},
+      {"an MP3 cut mid-frame", "cut.mp3", frames.substr(30)},
+      {"zero bytes before an MP3", "zeros.MP3", zeros + frames},
+      {"a line of text before an MP3", "text.mpga", "Recorded from the radio\r\n" + frames},
+      {"a FLAC", "plain.flac", silent_flac()},
+      {"a FLAC after an ID3v2 tag", "tagged.flac", tag + silent_flac()},
+  });
+}
+
+// Tracks as encoders write them play: FLACs of the ways they code stereo, of
+// rates and block sizes in bytes of their own, joined end to end; MP3s at the
+// highest bit rate and of varying bit rate.
+TEST_F(SdlPlayers, TracksAsEncodersWriteThemPlay) {
+  expect_tracks_play({
+      {"a stereo FLAC coded left/side", "left_side.flac", silent_flac({.info_channels = 2, .coded_channels = 8})},
+      {"a stereo FLAC coded mid/side", "mid_side.flac", silent_flac({.info_channels = 2, .coded_channels = 10})},
+      {"a FLAC at 12,000 Hz", "12000.flac", silent_flac({.rate = 12000})},
+      {"a FLAC at 37,800 Hz of blocks of 1,000", "37800.flac", silent_flac({.rate = 37800, .block = 1000})},
+      {"two stereo FLACs joined", "joined.flac", silent_flac(kStereoFlac) + silent_flac(kStereoFlac)},
+      {"an MP3 at 320 kbit/s", "320.mp3", full_id3v2(3) + mp3_at_320_kbps()},
+      {"an MPEG-2 MP3 of varying bit rate", "vbr.mp3", mpeg2_vbr_mp3()},
+  });
 }
 
 // Every sound and track the game comes with passes the look at its header.
@@ -1369,6 +1490,32 @@ TEST(GeneratedSounds, AreShortQuietMonoWavesThatStartFromSilence) {
     EXPECT_LT(std::abs(sum / pcm.size()), 100.0);  // no DC offset
     EXPECT_LT(std::abs(int(pcm.front())), 100);    // no pop at the start
   }
+}
+
+// The generator writes the game's sounds and tracks on every build, and the
+// list of tracks only where there is none: the player adds theirs to it.
+TEST(GeneratedSounds, AListThePlayerWroteSurvivesARebuild) {
+  fixture::TempDir dir;
+  const std::string music = dir.path() + "/music/";
+  auto generate = [&] { return std::system(("'" TARVEN_SNDGEN "' '" + dir.path() + "'").c_str()); };
+  ASSERT_EQ(generate(), 0);
+  const std::string defaults = platform::read_file_bytes(music + "clublist.txt");
+  std::vector<std::string> names;
+  for (size_t at = 0, end; (end = defaults.find("\r\n", at)) != std::string::npos; at = end + 2)
+    names.push_back(defaults.substr(at, end - at));
+  EXPECT_FALSE(names.empty());
+  for (const std::string& name : names) EXPECT_TRUE(platform::file_exists(music + name)) << name;
+
+  const std::string mine = "\xD2\xE0\xED\xE3\xEE.mp3\r\n\"\xCD\xEE\xF7\xED\xEE\xE9 \xE2\xE0\xEB\xFC\xF1.flac\"\r\n";
+  platform::write_file_bytes(music + "clublist.txt", mine);
+  platform::delete_file(music + names.front());
+  ASSERT_EQ(generate(), 0);
+  EXPECT_TRUE(platform::read_file_bytes(music + "clublist.txt") == mine) << "the player's list stays";
+  EXPECT_TRUE(platform::file_exists(music + names.front())) << "the game's tracks are written again";
+
+  platform::delete_file(music + "clublist.txt");
+  ASSERT_EQ(generate(), 0);
+  EXPECT_TRUE(platform::read_file_bytes(music + "clublist.txt") == defaults) << "a list is written where none is";
 }
 
 }  // namespace

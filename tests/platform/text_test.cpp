@@ -64,6 +64,8 @@ TEST(Utf8, OnlyWellFormedTextIsUtf8) {
            Row{"Cyrillic", "Танго.wav", true},
            Row{"four bytes, up to U+10FFFF", "\xF0\x9F\x8E\xB5 \xF4\x8F\xBF\xBF", true},
            Row{"Cyrillic in Windows-1251", "\xD2\xE0\xED\xE3\xEE.wav", false},
+           Row{"«Вальс» in Windows-1251", "\xC2\xE0\xEB\xFC\xF1.wav", false},
+           Row{"«Мы» in Windows-1251", "\xCC\xFB.mp3", false},
            Row{"a continuation byte alone", "a\x80", false},
            Row{"a character cut at the end", "\xD0", false},
            Row{"an overlong slash", "\xC0\xAF", false},
