@@ -199,19 +199,20 @@ std::string held_note_midi() {
   return "MThd" + big_endian_bytes(6, 4) + big_endian_bytes(0, 2) + big_endian_bytes(1, 2) + big_endian_bytes(1, 2) +
          "MTrk" + big_endian_bytes(track.size(), 4) + track;
 }
+// A silent MP3 frame: its header and zeros to its length.
+std::string frame_of(const std::string& header, size_t length) { return header + std::string(length - 4, '\0'); }
 // An MP3 of silent frames, mono at 8000 Hz and 8 kbit/s: 576 samples from
 // every 72 bytes.
 std::string silent_mp3(size_t size) {
-  const std::string frame = std::string("\xFF\xE3\x18\xC0", 4) + std::string(68, '\0');
+  const std::string frame = frame_of("\xFF\xE3\x18\xC0", 72);
   std::string out;
   while (out.size() + frame.size() <= size) out += frame;
   return out;
 }
-// Silent MP3 frames as encoders write them, each its header and zeros: ten
-// at 320 kbit/s, the most, of 44100 Hz mono; and MPEG-2 mono at 22050 Hz of
-// varying bit rate, whose first frame, at 64 kbit/s, holds the Xing header
-// that gives the count of frames and bytes, then frames of 32 and 48 kbit/s.
-std::string frame_of(const std::string& header, size_t length) { return header + std::string(length - 4, '\0'); }
+// Silent MP3 frames as encoders write them: ten at 320 kbit/s, the most, of
+// 44100 Hz mono; and MPEG-2 mono at 22050 Hz of varying bit rate, whose first
+// frame, at 64 kbit/s, holds the Xing header that gives the count of frames
+// and bytes, then frames of 32 and 48 kbit/s.
 std::string mp3_at_320_kbps() {
   std::string out;
   for (int i = 0; i < 10; ++i) out += frame_of("\xFF\xFB\xE0\xC0", 1044);
