@@ -336,27 +336,37 @@ unsigned char crc8(const unsigned char* bytes, size_t count) {
   return static_cast<unsigned char>(crc);
 }
 
-// Where `marker` first stands in `file` from `from` on, or -1: read a
-// megabyte at a time, each read taking in the last one's final bytes.
-int64_t find_marker(const FileBytes& file, int64_t from, std::string_view marker) {
-  constexpr int64_t kBlock = int64_t{1} << 20;
-  const int64_t length = static_cast<int64_t>(marker.size());
-  std::string block;
-  for (int64_t at = std::max<int64_t>(from, 0); at + length <= file.size; at += kBlock - length + 1) {
-    block.resize(static_cast<size_t>(std::min(kBlock, file.size - at)));
-    if (!file.read(at, reinterpret_cast<unsigned char*>(block.data()), block.size())) return -1;
-    const size_t found = block.find(marker);
-    if (found != std::string::npos) return at + static_cast<int64_t>(found);
-  }
-  return -1;
+// A FLAC stream info's block header and the bytes of it up to its channels.
+constexpr size_t kStreamInfoHead = 4 + 13;
+
+// The channels of the FLAC stream info whose block header `info` starts, or 0
+// when it is no stream info of its full length.
+uint32_t stream_info_channels(const unsigned char* info) {
+  if ((info[0] & 0x7F) != 0 || big_endian(info + 1, 3) < 34) return 0;
+  return (info[16] >> 1 & 7) + 1u;
 }
 
-// The channels of the FLAC stream info whose block header is at `at`, or 0
-// when no stream info of its full length is there.
-uint32_t stream_info_channels(const FileBytes& file, int64_t at) {
-  unsigned char info[4 + 13];
-  if (!file.read(at, info, sizeof info) || (info[0] & 0x7F) != 0 || big_endian(info + 1, 3) < 34) return 0;
-  return (info[16] >> 1 & 7) + 1u;
+// Whether every later FLAC stream from `from` on, a "fLaC" followed by a
+// stream info of its full length, has at least `channels`. The file is read
+// a megabyte at a time, each read taking in the last one's final bytes so
+// that a stream the edge cuts is whole in the next, and every marker is
+// judged from the block it stands in: each byte is read about once, however
+// many markers the file holds. False too when the file cannot be read.
+bool later_streams_hold(const FileBytes& file, int64_t from, uint32_t channels) {
+  constexpr int64_t kBlock = int64_t{1} << 20;
+  constexpr std::string_view kMarker = "fLaC";
+  constexpr int64_t kStream = kMarker.size() + kStreamInfoHead;
+  std::string block;
+  for (int64_t at = std::max<int64_t>(from, 0); at + kStream <= file.size; at += kBlock - kStream + 1) {
+    block.resize(static_cast<size_t>(std::min(kBlock, file.size - at)));
+    if (!file.read(at, reinterpret_cast<unsigned char*>(block.data()), block.size())) return false;
+    for (size_t found = block.find(kMarker); found != std::string::npos && found + kStream <= block.size();
+         found = block.find(kMarker, found + 1)) {
+      const uint32_t later = stream_info_channels(reinterpret_cast<const unsigned char*>(block.data()) + found + 4);
+      if (later != 0 && later < channels) return false;
+    }
+  }
+  return true;
 }
 
 // The mixer takes a FLAC's channels from its stream info and reads that many
@@ -371,16 +381,15 @@ bool flac_holds(const FileBytes& file) {
   int64_t at = 4;
   uint32_t channels = 0;
   for (int n = 0;; ++n) {
-    unsigned char block[4];
-    if (n == kMaxChunks || !file.read(at, block, sizeof block)) return false;
-    if ((block[0] & 0x7F) == 0 && (channels = stream_info_channels(file, at)) == 0) return false;
+    unsigned char block[kStreamInfoHead] = {};
+    if (n == kMaxChunks || !file.read(at, block, 4)) return false;
+    if ((block[0] & 0x7F) == 0 &&
+        (!file.read(at, block, sizeof block) || (channels = stream_info_channels(block)) == 0))
+      return false;
     at += 4 + int64_t{big_endian(block + 1, 3)};
     if ((block[0] & 0x80) != 0) break;  // the last block
   }
-  for (int64_t later = find_marker(file, at, "fLaC"); later >= 0; later = find_marker(file, later + 4, "fLaC")) {
-    const uint32_t later_channels = stream_info_channels(file, later + 4);
-    if (later_channels != 0 && later_channels < channels) return false;
-  }
+  if (!later_streams_hold(file, at, channels)) return false;
   unsigned char h[16] = {};
   const size_t available = static_cast<size_t>(std::clamp<int64_t>(file.size - at, 0, sizeof h));
   if (available == 0) return true;

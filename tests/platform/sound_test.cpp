@@ -558,6 +558,38 @@ TEST(SoundHeader, AJoinedFlacOfFewerChannelsIsRefusedWhereverItStarts) {
   }
 }
 
+// A file the player drops in is read about once, however many markers it
+// holds: a stereo FLAC, megabytes of markers, then a last FLAC. A reader that
+// stops answering past a budget ends a scan that reads too much.
+TEST(SoundHeader, AFlacPackedWithMarkersIsReadAboutOnce) {
+  const std::string stereo = silent_flac(kStereoFlac);
+  const std::string stereo_stream = stereo.substr(0, 4 + 4 + 13);  // its marker and stream info to the channels
+  struct Row {
+    const char* name;
+    std::string marker;
+    std::string last;
+    bool plays;
+  };
+  for (const Row& row : {
+           Row{"bare markers, then a mono FLAC", "fLaC", silent_flac(), false},
+           Row{"markers of stereo streams, then a mono FLAC", stereo_stream, silent_flac(), false},
+           Row{"markers of stereo streams, then a stereo FLAC", stereo_stream, stereo, true},
+       }) {
+    SCOPED_TRACE(row.name);
+    std::string packed = stereo;
+    while (packed.size() < (size_t{3} << 20)) packed += row.marker;
+    packed += row.last;
+    const platform::FileBytes whole = platform::bytes_of(packed);
+    int64_t asked = 0;
+    const platform::FileBytes counted{whole.size, [&](int64_t at, unsigned char* out, size_t count) {
+                                        asked += static_cast<int64_t>(count);
+                                        return asked <= 8 * whole.size && whole.read(at, out, count);
+                                      }};
+    EXPECT_EQ(platform::track_view(counted, "packed.flac").has_value(), row.plays);
+    EXPECT_LE(asked, 2 * whole.size);
+  }
+}
+
 // What the mixer is shown of a track, or "none".
 std::string shown(const std::string& bytes, const std::string& name = "track") {
   const platform::FileBytes file = platform::bytes_of(bytes);
