@@ -359,10 +359,20 @@ std::string silent_flac(const FlacStream& s = {}) {
   if (rate_code == 12) frame += big_endian_bytes(s.rate / 1000, 1);
   if (rate_code == 14) frame += big_endian_bytes(s.rate / 10, 2);
   frame += static_cast<char>(crc(frame, 8, 0x07));
-  // A constant subframe of 0 for each channel: a byte of its kind and a sample.
+  // A verbatim subframe of silence for each channel: a byte of its kind, which
+  // is never zero for a subframe as encoders write them, then every sample in
+  // full, of a bit more in a side channel.
   const uint32_t channels = s.coded_channels < 8 ? s.coded_channels + 1 : 2;
-  const uint32_t bits = channels * (8 + 16) + (s.coded_channels < 8 ? 0 : 1);
-  frame += std::string((bits + 7) / 8, '\0');
+  std::string subframes;
+  uint64_t bit = 0;
+  for (uint32_t c = 0; c < channels; ++c) {
+    const bool side = s.coded_channels >= 8 && c == (s.coded_channels == 9 ? 0 : 1);
+    const uint64_t kind = bit + 6;  // 0x02: a zero, verbatim's 000001, no wasted bits
+    bit += 8 + uint64_t{s.block} * (side ? 17 : 16);
+    subframes.resize((bit + 7) / 8, '\0');
+    subframes[kind / 8] = static_cast<char>(subframes[kind / 8] | 0x80 >> kind % 8);
+  }
+  frame += subframes;
   frame += big_endian_bytes(crc(frame, 16, 0x8005), 2);
   return "fLaC" + std::string("\x80", 1) + big_endian_bytes(info.size(), 3) + info + frame;
 }
@@ -472,9 +482,10 @@ TEST(SoundHeader, TellsWhatTheMixerMayHaveAsASoundAndAsATrack) {
            // The mixer reads as many channels from a frame as the stream info claims.
            Row{"FLAC whose stream info claims stereo over mono frames", silent_flac({.info_channels = 2}), false,
                false},
-           // A stereo frame whose header was a mono frame's.
+           // A stereo frame whose header was a mono frame's: the byte of its
+           // channels, after the 42 of the marker and stream info, says stereo.
            Row{"FLAC whose first frame header fails its checksum",
-               silent_flac({.info_channels = 2}).replace(silent_flac().size() - 8, 1, "\x18"), false, false},
+               silent_flac({.info_channels = 2}).replace(42 + 3, 1, "\x18"), false, false},
            Row{"FLAC of its metadata alone", silent_flac().substr(0, 42), false, true},
            // Stereo as tools code most music: one channel and the side between the two.
            Row{"stereo FLAC", silent_flac(kStereoFlac), false, true},
@@ -543,14 +554,14 @@ TEST(SoundHeader, TellsWhatTheMixerMayHaveAsASoundAndAsATrack) {
 }
 
 // The decoder finds a second FLAC's frames wherever it starts, so the look
-// finds its marker wherever it stands: near the first stream, and at every
-// byte around a megabyte past it.
+// finds its marker wherever it stands: right after the first stream, and at
+// every byte around a megabyte past the first stream's 42 bytes of metadata.
 TEST(SoundHeader, AJoinedFlacOfFewerChannelsIsRefusedWhereverItStarts) {
   const std::string stereo = silent_flac(kStereoFlac);
   const std::string mono = silent_flac();
   for (size_t gap = 0; gap < 64; ++gap) {
-    for (size_t megabytes : {0, 1}) {
-      const std::string between((megabytes << 20) + gap - (megabytes > 0 ? 32 : 0), '\0');
+    for (size_t second : {stereo.size() + gap, 42 + (size_t{1} << 20) - 32 + gap}) {
+      const std::string between(second - stereo.size(), '\0');
       SCOPED_TRACE(std::to_string(between.size()) + " bytes between");
       EXPECT_FALSE(platform::track_view(platform::bytes_of(stereo + between + mono), "joined.flac"));
       EXPECT_TRUE(platform::track_view(platform::bytes_of(stereo + between + stereo), "joined.flac"));
