@@ -1,9 +1,8 @@
 #include "platform/text.h"
 
 #include <array>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/error.h"
 
@@ -95,9 +94,11 @@ bool parse_float(std::string_view text, double& value) {
     if (exp_digits == 0) return false;
   }
   if (i != s.size()) return false;
-  errno = 0;
-  value = std::strtod(s.c_str(), nullptr);
-  return errno == 0 && std::isfinite(value);
+  // from_chars reads a point whatever the C locale, which the toolkit sets
+  // from the desktop's: under ru_RU strtod would stop at the point.
+  const size_t from = s[0] == '+' ? 1 : 0;
+  const auto [end, error] = std::from_chars(s.data() + from, s.data() + s.size(), value);
+  return error == std::errc{} && end == s.data() + s.size() && std::isfinite(value);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev
           libsdl2-mixer-dev googletest libgtest-dev libbenchmark-dev fonts-dejavu-core
-          qt6-translations-l10n clang-format)
+          qt6-translations-l10n clang-format locales)
 
 install_missing_packages() {
   local missing=()

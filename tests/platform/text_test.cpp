@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/error.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
@@ -140,6 +143,32 @@ TEST(StrToBool, ReadsNumbersAndTheWordsInAnyCase) {
                                          {"False", false}}) {
     EXPECT_EQ(platform::str_to_bool(c.text), c.value) << c.text;
   }
+}
+
+// The toolkit sets the C library's locale from the desktop's, and a Russian
+// desktop writes a decimal comma; the data files and fields read the same.
+TEST(StrToFloatTrunc, ReadsThePointAndTheCommaUnderARussianLocale) {
+  fixture::TempDir locales;
+  const std::string compile = "localedef -i ru_RU -f UTF-8 '" + locales.path() + "/ru_RU.UTF-8'";
+  ASSERT_EQ(std::system(compile.c_str()), 0) << compile;
+  setenv("LOCPATH", locales.path().c_str(), 1);
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr);
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+  struct Case {
+    const char* text;
+    int64_t value;
+  };
+  for (const auto& c : std::vector<Case>{{"12.9", 12}, {"3,7", 3}, {"1.5e3", 1500}, {"-2,5E1", -25}, {"+0.99", 0}}) {
+    EXPECT_EQ(platform::str_to_float_trunc(c.text), c.value) << c.text;
+  }
+  EXPECT_TRUE(platform::str_to_bool("0.5"));
+  EXPECT_TRUE(platform::str_to_bool("0,5"));
+  EXPECT_FALSE(platform::str_to_bool("0.0"));
+
+  std::setlocale(LC_NUMERIC, before.c_str());
+  unsetenv("LOCPATH");
 }
 
 TEST(StrToBool, RejectsOtherWords) {
