@@ -1,5 +1,6 @@
 // artgen <data_dir>: draws every picture the game loads into
-// <data_dir>/buttons and <data_dir>/images. Deterministic and headless.
+// <data_dir>/buttons and <data_dir>/images, and lists them in
+// <data_dir>/.art-files. Deterministic and headless.
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     draw_software_home(out);
     draw_software_install(out);
     draw_software_shop(out);
+    if (out.failures().isEmpty()) out.write_list(QStringLiteral(".art-files"));
   }
   for (const QString& failure : out.failures()) std::fprintf(stderr, "artgen: %s\n", qPrintable(failure));
   return out.failures().isEmpty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,6 +1,7 @@
 #include "output.h"
 
 #include <QDir>
+#include <QFile>
 #include <utility>
 
 namespace {
@@ -29,7 +30,15 @@ void Output::save(const QString& relative, const QImage& img, const char* format
   const QImage flat = img.convertToFormat(QImage::Format_RGB32);
   const int quality = qstrcmp(format, "JPG") == 0 ? jpeg_quality : -1;
   if (flat.save(path, format, quality))
-    ++written_;
+    written_ << relative;
   else
+    failures_ << QStringLiteral("cannot write %1").arg(path);
+}
+
+void Output::write_list(const QString& name) {
+  const QString path = root_ + QLatin1Char('/') + name;
+  QFile file(path);
+  const QByteArray lines = (written_.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(lines) != lines.size() || !file.flush())
     failures_ << QStringLiteral("cannot write %1").arg(path);
 }

@@ -16,13 +16,17 @@ class Output {
   void image_jpg(const QString& name, const QImage& img) { save(QStringLiteral("images/") + name, img, "JPG"); }
   void image_bmp(const QString& name, const QImage& img) { save(QStringLiteral("images/") + name, img, "BMP"); }
 
+  // Lists every file written, one path under the data folder a line, in
+  // <data_dir>/<name>: what the build made, apart from what a player adds.
+  void write_list(const QString& name);
+
   const QStringList& failures() const { return failures_; }
-  int written() const { return written_; }
+  int written() const { return static_cast<int>(written_.size()); }
 
  private:
   void save(const QString& relative, const QImage& img, const char* format);
 
   QString root_;
   QStringList failures_;
-  int written_ = 0;
+  QStringList written_;
 };

@@ -234,6 +234,14 @@ std::vector<int16_t> render(const Track& track) {
   return finish(mix, 0.5, 400.0, rate);
 }
 
+// Writes `bytes` to `path`, saying so when it cannot.
+bool write(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file << bytes;
+  if (!file.flush()) std::fprintf(stderr, "sndgen: cannot write %s\n", path.c_str());
+  return static_cast<bool>(file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,15 +250,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path dir = argv[1];
+  // Every file made, one path under the data folder a line, the tracks in
+  // the order of the club's list: the tests take the game's own sounds from
+  // it, apart from whatever a player keeps beside them.
+  std::string made;
   for (const Sound& sound : kSounds) {
     const std::filesystem::path path = dir / sound.file;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary);
-    file << wav(render(sound));
-    if (!file) {
-      std::fprintf(stderr, "sndgen: cannot write %s\n", path.c_str());
-      return 1;
-    }
+    if (!write(path, wav(render(sound)))) return 1;
+    made += std::string(sound.file) + "\n";
   }
   // The track list as the disco reads it: one name a line (plain ASCII, so
   // the same bytes in Windows-1251). The player adds their own tracks to it,
@@ -258,17 +266,11 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir / "music");
   std::string list;
   for (const Track& track : kTracks) {
-    std::ofstream file(dir / "music" / track.file, std::ios::binary);
-    file << wav(render(track), kMusicRate);
-    if (!file) {
-      std::fprintf(stderr, "sndgen: cannot write music/%s\n", track.file);
-      return 1;
-    }
+    if (!write(dir / "music" / track.file, wav(render(track), kMusicRate))) return 1;
     list += std::string(track.file) + "\r\n";
+    made += "music/" + std::string(track.file) + "\n";
   }
   const std::filesystem::path list_path = dir / "music" / "clublist.txt";
-  if (std::filesystem::exists(std::filesystem::symlink_status(list_path))) return 0;
-  std::ofstream file(list_path, std::ios::binary);
-  file << list;
-  return file ? 0 : 1;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(list_path)) && !write(list_path, list)) return 1;
+  return write(dir / ".sound-files", made) ? 0 : 1;
 }

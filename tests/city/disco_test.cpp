@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -549,6 +550,53 @@ TEST_F(DiscoTest, TheGamesTracksReachEveryBandByTheirLength) {
     inclub->elapsed = 0;
   }
   EXPECT_EQ(gains, (std::set<int>{10, 20, 40, 60, 80, 100}));
+}
+
+// What a player keeps in the build's music folder beside the game's tracks
+// stays out of a test's program folder, and stays as it was.
+TEST(GameData, APlayersMusicInTheBuildIsNeitherCopiedNorChanged) {
+  namespace fs = std::filesystem;
+  fixture::TempDir build, program, elsewhere;
+  const fs::path data = fs::path(build.path()) / "data";
+  fs::create_directories(data / "images");
+  fs::create_directories(data / "music" / "Альбом");
+  platform::write_file_bytes((data / ".art-files").string(), "images/a.jpg\n");
+  platform::write_file_bytes((data / ".sound-files").string(), "music/game.wav\n");
+  platform::write_file_bytes((data / "images" / "a.jpg").string(), "picture");
+  platform::write_file_bytes((data / "music" / "game.wav").string(), "track");
+  // The player's: a track, a folder of tracks, a link to a folder elsewhere,
+  // a link to a disk no longer mounted, and their own list naming them.
+  platform::write_file_bytes((data / "music" / "Моя.mp3").string(), "mine");
+  platform::write_file_bytes((data / "music" / "Альбом" / "1.flac").string(), "mine too");
+  platform::write_file_bytes(elsewhere.path() + "/2.ogg", "linked");
+  fs::create_directory_symlink(elsewhere.path(), data / "music" / "linked");
+  fs::create_symlink("/media/gone/3.wav", data / "music" / "gone.wav");
+  const std::string list = "game.wav\r\n\xCC\xEE\xFF.mp3\r\n\"linked/2.ogg\"\r\ngone.wav\r\n";
+  platform::write_file_bytes((data / "music" / "clublist.txt").string(), list);
+
+  auto contents = [](const fs::path& root) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      const std::string name = fs::relative(entry.path(), root).string();
+      if (entry.is_symlink())
+        found[name] = "-> " + fs::read_symlink(entry.path()).string();
+      else if (entry.is_directory())
+        found[name] = "folder";
+      else
+        found[name] = platform::read_file_bytes(entry.path().string());
+    }
+    return found;
+  };
+  const auto before = contents(data);
+  ASSERT_NO_THROW(fixture::copy_game_data(build.path(), program.path()));
+
+  EXPECT_EQ(contents(fs::path(program.path()) / "data"),
+            (std::map<std::string, std::string>{{"images", "folder"},
+                                                {"images/a.jpg", "picture"},
+                                                {"music", "folder"},
+                                                {"music/game.wav", "track"},
+                                                {"music/clublist.txt", "game.wav\r\n"}}));
+  EXPECT_EQ(contents(data), before);
 }
 
 }  // namespace

@@ -30,7 +30,6 @@
 namespace {
 
 const std::string kSounds = std::string(TARVEN_BUILD_DIR) + "/data/sounds/";
-const std::string kMusic = std::string(TARVEN_BUILD_DIR) + "/data/music/";
 
 // A WAV written out field by field, so that any field can lie.
 std::string little_endian_bytes(uint32_t value, int size) {
@@ -1461,14 +1460,12 @@ TEST_F(SdlPlayers, TracksAsEncodersWriteThemPlay) {
 // Every sound and track the game comes with passes the look at its header.
 TEST_F(SdlPlayers, TheGamesOwnSoundsAndTracksPlay) {
   int files = 0;
-  for (const std::string& folder : {kSounds, kMusic}) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      if (entry.path().extension() != ".wav") continue;
-      const std::string path = entry.path().string();
-      SCOPED_TRACE(path);
-      ++files;
-      expect_plays(path, true, true);
-    }
+  for (const std::string& file : fixture::game_data_files()) {
+    if (!file.ends_with(".wav")) continue;
+    const std::string path = std::string(TARVEN_BUILD_DIR) + "/data/" + file;
+    SCOPED_TRACE(path);
+    ++files;
+    expect_plays(path, true, true);
   }
   EXPECT_EQ(files, 9) << "three sounds and six tracks";
   platform::sdl_music().stop();

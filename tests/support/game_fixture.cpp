@@ -174,10 +174,33 @@ GameTest::~GameTest() {
   unsetenv("TARVEN_SYSTEM_DIR");
 }
 
+std::vector<std::string> game_data_files(const std::string& build) {
+  std::vector<std::string> files;
+  for (const char* list : {"/data/.art-files", "/data/.sound-files"}) {
+    const std::string lines = platform::read_file_bytes(build + list);
+    for (size_t at = 0, end; (end = lines.find('\n', at)) != std::string::npos; at = end + 1)
+      if (end > at) files.push_back(lines.substr(at, end - at));
+  }
+  return files;
+}
+
+void copy_game_data(const std::string& build, const std::string& program) {
+  const fs::path from = fs::path(build) / "data";
+  const fs::path to = fs::path(program) / "data";
+  std::string tracks;
+  for (const std::string& file : game_data_files(build)) {
+    fs::create_directories((to / file).parent_path());
+    fs::copy_file(from / file, to / file, fs::copy_options::overwrite_existing);
+    if (file.starts_with("music/")) tracks += file.substr(6) + "\r\n";
+  }
+  // The list as the generator first writes it: the game's tracks, one a line.
+  platform::write_file_bytes((to / "music" / "clublist.txt").string(), tracks);
+}
+
 void GameTest::write_program_folder() {
   const fs::path build(TARVEN_BUILD_DIR);
   const fs::path program(program_dir_.path());
-  fs::copy(build / "data", program / "data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  copy_game_data(build.string(), program.string());
   fs::copy_file(build / "instruct.pf", program / "instruct.pf", fs::copy_options::overwrite_existing);
   platform::write_file_bytes((program / "config.pc").string(), scrambled_file(config.plain_text()));
   platform::write_file_bytes((program / "skill.pc").string(), scrambled_file(skill_config.plain_text()));

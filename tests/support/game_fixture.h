@@ -78,6 +78,15 @@ class ConfigMap {
 // The file a ConfigMap becomes: Windows-1251, every line scrambled.
 std::string scrambled_file(const std::string& plain_utf8);
 
+// The files the build's generators made under <build>/data, as they listed
+// them: paths under data/, the club's tracks in the order of its list.
+std::vector<std::string> game_data_files(const std::string& build = TARVEN_BUILD_DIR);
+
+// Lays out <program>/data as the build made it: the generators' files and
+// the list of the game's own tracks. Whatever a player keeps beside them in
+// <build>/data (tracks, their list, folders, links) is neither read nor copied.
+void copy_game_data(const std::string& build, const std::string& program);
+
 class RecordingSound : public platform::SoundPlayer {
  public:
   void play(const std::string& path) override;
