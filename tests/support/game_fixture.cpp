@@ -176,10 +176,11 @@ GameTest::~GameTest() {
 
 std::vector<std::string> game_data_files(const std::string& build) {
   std::vector<std::string> files;
-  for (const char* list : {"/data/.art-files", "/data/.sound-files"}) {
-    const std::string lines = platform::read_file_bytes(build + list);
-    for (size_t at = 0, end; (end = lines.find('\n', at)) != std::string::npos; at = end + 1)
-      if (end > at) files.push_back(lines.substr(at, end - at));
+  for (const char* name : {"/data/.art-files", "/data/.sound-files"}) {
+    platform::StringList list;
+    list.load_from_file(build + name, platform::Encoding::Raw);
+    for (const std::string& file : list.lines)
+      if (!file.empty()) files.push_back(file);
   }
   return files;
 }
@@ -187,14 +188,14 @@ std::vector<std::string> game_data_files(const std::string& build) {
 void copy_game_data(const std::string& build, const std::string& program) {
   const fs::path from = fs::path(build) / "data";
   const fs::path to = fs::path(program) / "data";
-  std::string tracks;
+  platform::StringList tracks;
   for (const std::string& file : game_data_files(build)) {
     fs::create_directories((to / file).parent_path());
     fs::copy_file(from / file, to / file, fs::copy_options::overwrite_existing);
-    if (file.starts_with("music/")) tracks += file.substr(6) + "\r\n";
+    if (file.starts_with("music/")) tracks.lines.push_back(file.substr(6));
   }
   // The list as the generator first writes it: the game's tracks, one a line.
-  platform::write_file_bytes((to / "music" / "clublist.txt").string(), tracks);
+  tracks.save_to_file((to / "music" / "clublist.txt").string(), platform::Encoding::Raw);
 }
 
 void GameTest::write_program_folder() {
